@@ -1,0 +1,8 @@
+#include <gtest/gtest.h>
+
+#include "platform/runtime.h"
+
+TEST(Runtime, Builds) {
+  ds::Runtime rt;
+  rt.RunFrames(1);
+}
