@@ -30,7 +30,6 @@ class EventParams {
   const Param* Find(std::string_view key) const;
 
  private:
-  friend class EventRecordAccess;
   std::vector<Param> items_;
 };
 

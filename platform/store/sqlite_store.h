@@ -5,7 +5,6 @@
 // numeric get allocates nothing; every set writes through before it returns.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,7 +28,7 @@ class SqliteStore final : public MemoryStore {
 
  private:
   void Load();
-  void Write(std::string_view key, std::string_view type, const std::function<void(SqlStatement&)>& bind_value);
+  void Committed(bool ok, std::string_view key);
 
   std::shared_ptr<SaveDatabase> db_;
   std::unique_ptr<SqlStatement> upsert_;
