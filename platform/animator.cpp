@@ -26,6 +26,17 @@ constexpr int kMaxTransitionsPerFrame = 8;
 
 }  // namespace
 
+Animator::Animator(const Animator& other)
+    : Component(other),
+      states(other.states),
+      entryState(other.entryState),
+      speed(other.speed),
+      parameters_(other.parameters_),
+      current_name_(other.current_name_),
+      state_time_(other.state_time_),
+      end_reported_(other.end_reported_),
+      fresh_(other.fresh_) {}
+
 void Animator::SetInteger(std::string_view name, int value) {
   for (auto& [key, v] : parameters_) {
     if (key == name) {

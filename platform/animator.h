@@ -53,6 +53,11 @@ struct AnimatorState {
 
 class Animator : public Component {
  public:
+  Animator() = default;
+  // A copy plays the same states from where the original is, without its handlers
+  // (they were bound to the original's neighbours).
+  Animator(const Animator& other);
+
   // content
   std::vector<AnimatorState> states;
   std::string entryState;  // empty: the first state

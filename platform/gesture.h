@@ -39,6 +39,11 @@ struct Finger {
 
 class FingerUpdateEvents : public Component {
  public:
+  FingerUpdateEvents() = default;
+  // A copy keeps the settings but not the handlers: they were bound to other objects.
+  FingerUpdateEvents(const FingerUpdateEvents& other)
+      : Component(other), ignoreStationary(other.ignoreStationary), ignoreDown(other.ignoreDown) {}
+
   // content: skip updates in which the finger did not move
   bool ignoreStationary = false;
   // content: skip the press frame (its delta is always zero)

@@ -98,5 +98,15 @@ TEST_F(GestureTest, InjectedUpdatesReachEveryEnabledListenerAtOnce) {
   EXPECT_EQ(seen.size(), 2u);
 }
 
+TEST_F(GestureTest, ACopiedObjectDoesNotInheritTheHandlers) {
+  events->ignoreDown = true;
+  SceneObject* copy = rt.Instantiate(events->gameObject());
+  auto* copied = copy->GetComponent<FingerUpdateEvents>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_TRUE(copied->ignoreDown);
+  GestureSystem::Current().InjectFingerUpdate({3, 0});
+  EXPECT_EQ(seen.size(), 1u);  // the original's handler, once
+}
+
 }  // namespace
 }  // namespace ds
