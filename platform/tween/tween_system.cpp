@@ -326,7 +326,12 @@ void TweenSystem::Advance(float scaled_delta, float unscaled_delta) {
   for (size_t i = 0; i < count; ++i) {
     TweenId id = p.running[i];
     TweenSlot* s = Resolve(id);
-    if (!s || s->inSequence || s->paused) continue;
+    if (!s || s->inSequence) continue;
+    if (!stepper.TargetsAlive(*s)) {
+      KillSlot(*s, false);
+      continue;
+    }
+    if (s->paused) continue;
     float dt = s->unscaled ? unscaled_delta : scaled_delta;
 
     if (s->delayLeft > 0) {
@@ -334,10 +339,6 @@ void TweenSystem::Advance(float scaled_delta, float unscaled_delta) {
       if (s->delayLeft > 0) continue;
       dt = -s->delayLeft;
       s->delayLeft = 0;
-    }
-    if (!stepper.TargetsAlive(*s)) {
-      KillSlot(*s, false);
-      continue;
     }
     if (!s->started) {
       s->started = true;
@@ -459,8 +460,10 @@ bool Anchored(TweenSystem& system, const TweenSlot& s) {
 int TweenSystem::KillTarget(ObjectId target, bool complete) {
   if (!target) return 0;
   int killed = 0;
-  // Index loop: completing a tween may run callbacks that start new ones.
-  for (size_t i = 0; i < pool_->running.size(); ++i) {
+  // Only the tweens running now: a completion callback may start a fresh tween of the
+  // same object, and that one is meant to live.
+  size_t count = pool_->running.size();
+  for (size_t i = 0; i < count; ++i) {
     TweenSlot* s = Resolve(pool_->running[i]);
     if (s && !s->inSequence && Involves(*this, *s, target)) {
       KillSlot(*s, complete);
@@ -492,7 +495,8 @@ bool TweenSystem::HasTweensOf(ObjectId target) {
 }
 
 void TweenSystem::KillPunches(ObjectId target) {
-  for (size_t i = 0; i < pool_->running.size(); ++i) {
+  size_t count = pool_->running.size();
+  for (size_t i = 0; i < count; ++i) {
     TweenSlot* s = Resolve(pool_->running[i]);
     if (s && !s->inSequence && s->kind == TweenKind::Punch && s->target == target) KillSlot(*s, true);
   }
