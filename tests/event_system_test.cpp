@@ -110,6 +110,18 @@ TEST(EventSystem, ClickGoesToTheTopmostElementOnly) {
   EXPECT_EQ(ui.log, Log{"onClick under"});
 }
 
+TEST(EventSystem, TheClickedButtonIsSelectedWhileItsHandlersRun) {
+  Ui ui;
+  ds::Button* area = ui.MakeButton("Area3", {100, 100, 100, 100});
+  area->gameObject().SetTag("Area3");
+  std::string seen;
+  area->onClick.Add([&] { seen = ds::EventSystem::Current().currentSelectedGameObject()->tag(); });
+  ui.Tap({150, 150});
+  EXPECT_EQ(seen, "Area3");
+  ui.Tap({400, 800});  // nothing there
+  EXPECT_EQ(ds::EventSystem::Current().currentSelectedGameObject(), nullptr);
+}
+
 TEST(EventSystem, AQuickTapIsOneClick) {
   Ui ui;
   ui.MakeButton("Claim", {100, 100, 200, 100});

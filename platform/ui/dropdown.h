@@ -43,6 +43,7 @@ class Dropdown : public Selectable, public PointerClickHandler {
 
   void OnPointerClick(PointerEvent& event) override;
   void OnDisable() override;
+  void Inspect(Inspector& out) const override;
 
  private:
   bool OpensUpward() const;

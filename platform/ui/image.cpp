@@ -1,4 +1,5 @@
 #include "platform/ui/image.h"
+#include "platform/inspector.h"
 
 #include "platform/scene_object.h"
 #include "platform/ui/rect_transform.h"
@@ -39,6 +40,15 @@ void Image::RadialArc(float& start_degrees, float& sweep_degrees) const {
   int origin = fillOrigin >= 0 && fillOrigin < 4 ? fillOrigin : 0;
   start_degrees = kOriginAngle[origin];
   sweep_degrees = 360.0f * fill_amount_ * (fillClockwise ? -1.0f : 1.0f);
+}
+
+}  // namespace ds
+
+namespace ds {
+
+void Image::Inspect(Inspector& out) const {
+  out.Field("sprite", std::string_view(sprite));
+  out.Field("fillAmount", fill_amount_);
 }
 
 }  // namespace ds

@@ -41,6 +41,8 @@ class Image : public Graphic {
   // a negative sweep turns clockwise.
   void RadialArc(float& start_degrees, float& sweep_degrees) const;
 
+  void Inspect(Inspector& out) const override;
+
  private:
   float fill_amount_ = 1;
 };

@@ -36,6 +36,7 @@ class Selectable : public Component, public PointerDownHandler, public PointerUp
   void OnPointerDown(PointerEvent& event) override;
   void OnPointerUp(PointerEvent& event) override;
   void OnDisable() override;
+  void Inspect(Inspector& out) const override;
 
  private:
   bool pressed_ = false;

@@ -1,4 +1,5 @@
 #include "platform/ui/slider.h"
+#include "platform/inspector.h"
 
 #include <cmath>
 
@@ -104,5 +105,16 @@ void Slider::OnPointerDown(PointerEvent& event) {
 void Slider::OnBeginDrag(PointerEvent& event) { SetFromPointer(event); }
 
 void Slider::OnDrag(PointerEvent& event) { SetFromPointer(event); }
+
+}  // namespace ds
+
+namespace ds {
+
+void Slider::Inspect(Inspector& out) const {
+  Selectable::Inspect(out);
+  out.Field("value", value_);
+  out.Field("minValue", minValue);
+  out.Field("maxValue", maxValue);
+}
 
 }  // namespace ds

@@ -35,6 +35,7 @@ class Slider : public Selectable, public BeginDragHandler, public DragHandler {
   void OnBeginDrag(PointerEvent& event) override;
   void OnDrag(PointerEvent& event) override;
   void Awake() override;
+  void Inspect(Inspector& out) const override;
 
  private:
   float Sanitize(float v) const;

@@ -1,4 +1,5 @@
 #include "platform/ui/toggle.h"
+#include "platform/inspector.h"
 
 namespace ds {
 
@@ -22,6 +23,15 @@ void Toggle::UpdateGraphic() {
 
 void Toggle::OnPointerClick(PointerEvent&) {
   if (IsInteractable()) SetIsOn(!is_on_);
+}
+
+}  // namespace ds
+
+namespace ds {
+
+void Toggle::Inspect(Inspector& out) const {
+  Selectable::Inspect(out);
+  out.Field("isOn", is_on_);
 }
 
 }  // namespace ds

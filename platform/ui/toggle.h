@@ -18,6 +18,7 @@ class Toggle : public Selectable, public PointerClickHandler {
 
   void OnPointerClick(PointerEvent& event) override;
   void Awake() override;
+  void Inspect(Inspector& out) const override;
 
  private:
   void UpdateGraphic();
