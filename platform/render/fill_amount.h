@@ -24,7 +24,7 @@ float ClampFillAmount(float amount);
 // The filled part of `box` for the straight methods (y up, like the UI).
 Rect FillRect(const Rect& box, float amount, const FillSettings& settings);
 
-// The filled part of `box` for the radial method, as a convex-fan polygon around the
+// The filled part of `box` for the radial method, as a triangle fan around the
 // box centre (first point the centre); empty when nothing is filled. The pie is cut to
 // the box, so a square box fills like a clock face.
 void FillRadialPolygon(const Rect& box, float amount, const FillSettings& settings, std::vector<Vec2>& out);
