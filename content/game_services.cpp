@@ -1,5 +1,7 @@
 #include "content/game_services.h"
 
+#include "content/sound_bank.h"
+
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "shell/scene_data_manager.h"
@@ -12,6 +14,7 @@ void AddGameServices(Scene& scene) {
   // The scene recorder removes this object again when an earlier scene's copy survives.
   services->AddComponent<SceneDataManager>();
   services->AddComponent<SceneLoadManager>();
+  AddAudioManager(scene);
 }
 
 }  // namespace ds
