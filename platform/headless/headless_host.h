@@ -1,6 +1,7 @@
 // The headless host: the same game without a window, as fast as the machine allows.
 // Frames are 1/60 s of real time each, so a run is the same on every machine; the local
-// wall clock stands still until a script moves it; adverts are scripted.
+// wall clock stands still until a script moves it; adverts are scripted and haptics
+// recorded (audio plays to its silent fallback).
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 
 #include "platform/ads/scripted_ad_service.h"
 #include "platform/clock.h"
+#include "platform/haptics.h"
 #include "platform/host.h"
 #include "platform/runtime.h"
 #include "platform/service.h"
@@ -40,6 +42,7 @@ class HeadlessHost final : public Host {
   Runtime& runtime() override { return runtime_; }
   ManualLocalClock& clock() { return clock_; }
   ScriptedAdService& ads() { return ads_; }
+  RecordingHaptics& haptics() { return haptics_; }
 
   void RunFrames(int frames) override;
   void StepFixed(int steps) override;
@@ -53,8 +56,11 @@ class HeadlessHost final : public Host {
   Runtime runtime_;
   ManualLocalClock clock_;
   ScriptedAdService ads_;
+  RecordingHaptics haptics_;
+  // Each host records its own plays, so two runs in one process never mix.
   ScopedService<LocalClock> clock_service_{&clock_};
   ScopedService<AdService> ad_service_{&ads_};
+  ScopedService<HapticsBackend> haptics_service_{&haptics_};
 };
 
 }  // namespace ds

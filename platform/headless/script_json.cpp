@@ -147,6 +147,18 @@ std::string AdsJson(const ScriptedAdService& ads) {
   return j.dump();
 }
 
+std::string HapticsJson(const RecordingHaptics& haptics) {
+  Json h;
+  h["total"] = haptics.TotalCount();
+  for (size_t i = 0; i < kHapticPatternCount; ++i) {
+    auto pattern = static_cast<HapticPattern>(i);
+    h[std::string(HapticPatternName(pattern))] = haptics.Count(pattern);
+  }
+  Json j;
+  j["haptics"] = std::move(h);
+  return j.dump();
+}
+
 std::string ClockJson(std::string_view text) {
   Json j;
   j["clock"] = std::string(text);

@@ -8,6 +8,8 @@
 #include "platform/ads/scripted_ad_service.h"
 #include "platform/analytics/event_service.h"
 #include "platform/clock.h"
+#include "platform/gesture.h"
+#include "platform/haptics.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/script_json.h"
 #include "platform/headless/script_line.h"
@@ -209,9 +211,8 @@ void ScriptRunner::Execute(const ScriptLine& line) {
     host.RunFrames(1);
   } else if (command == "finger") {
     line.ExpectCount(3, "finger DX DY");
-    if (!env_.fingerUpdate) throw ScriptError("this build has no touch-gesture layer to send finger updates to");
     Vec2 delta{static_cast<float>(line.Number(1, "DX")), static_cast<float>(line.Number(2, "DY"))};
-    if (!env_.fingerUpdate(delta)) throw ScriptError("no finger gesture is listening");
+    GestureSystem::Current().InjectFingerUpdate(delta);
 
   // adverts --------------------------------------------------------------------------
   } else if (command == "ad") {
@@ -242,7 +243,7 @@ void ScriptRunner::Execute(const ScriptLine& line) {
 
   // output ---------------------------------------------------------------------------
   } else if (command == "print") {
-    line.ExpectAtLeast(2, "print scene|store|events|ads|clock|tuning KEY|@NAME");
+    line.ExpectAtLeast(2, "print scene|store|events|ads|haptics|clock|tuning KEY|@NAME");
     const std::string& what = line.word(1);
     if (what == "scene") {
       line.ExpectCount(2, "print scene");
@@ -260,6 +261,10 @@ void ScriptRunner::Execute(const ScriptLine& line) {
       line.ExpectCount(2, "print ads");
       if (!env_.ads) throw ScriptError("adverts are not scripted on this host");
       out_ << AdsJson(*env_.ads) << "\n";
+    } else if (what == "haptics") {
+      line.ExpectCount(2, "print haptics");
+      if (!env_.haptics) throw ScriptError("haptics are not recorded on this host");
+      out_ << HapticsJson(*env_.haptics) << "\n";
     } else if (what == "clock") {
       line.ExpectCount(2, "print clock");
       out_ << ClockJson(FormatClockText(Service<LocalClock>::Get().Now())) << "\n";

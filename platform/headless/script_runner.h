@@ -19,6 +19,7 @@ namespace ds {
 class Host;
 class ManualLocalClock;
 class ScriptedAdService;
+class RecordingHaptics;
 class ScriptLine;
 
 // A tuning value as the game's facade returns it.
@@ -33,13 +34,12 @@ struct ScriptEnvironment {
   Host* host = nullptr;
   ManualLocalClock* clock = nullptr;
   ScriptedAdService* ads = nullptr;
+  RecordingHaptics* haptics = nullptr;
   // The facade's accessor for a tuning key; nullopt when no accessor reads that key.
   std::function<std::optional<TuningReading>(std::string_view key)> readTuning;
   // Where a named UI element or scene object is on the screen; nullopt when it is not
   // found or not visible. Without it, objects are placed by their world position.
   std::function<std::optional<Vec2>(std::string_view name)> locateOnScreen;
-  // One per-finger update of the touch-gesture layer with a scaled screen delta.
-  std::function<bool(Vec2 delta)> fingerUpdate;
 };
 
 class ScriptRunner {
