@@ -35,6 +35,7 @@ int RunHeadlessGame(const LaunchOptions& options) {
     env.clock = &host.clock();
     env.ads = &host.ads();
     env.haptics = &host.haptics();
+    env.audio = &host.audio();
     env.readTuning = &ReadTuningForScript;
     exit_code = ScriptRunner(std::move(env), std::cout, std::cerr).RunFile(options.script);
   } else if (options.frames) {

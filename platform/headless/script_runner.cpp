@@ -243,7 +243,7 @@ void ScriptRunner::Execute(const ScriptLine& line) {
 
   // output ---------------------------------------------------------------------------
   } else if (command == "print") {
-    line.ExpectAtLeast(2, "print scene|store|events|ads|haptics|clock|tuning KEY|@NAME");
+    line.ExpectAtLeast(2, "print scene|store|events|ads|audio|haptics|clock|tuning KEY|@NAME");
     const std::string& what = line.word(1);
     if (what == "scene") {
       line.ExpectCount(2, "print scene");
@@ -261,6 +261,10 @@ void ScriptRunner::Execute(const ScriptLine& line) {
       line.ExpectCount(2, "print ads");
       if (!env_.ads) throw ScriptError("adverts are not scripted on this host");
       out_ << AdsJson(*env_.ads) << "\n";
+    } else if (what == "audio") {
+      line.ExpectCount(2, "print audio");
+      if (!env_.audio) throw ScriptError("sound is not recorded on this host");
+      out_ << AudioJson(*env_.audio) << "\n";
     } else if (what == "haptics") {
       line.ExpectCount(2, "print haptics");
       if (!env_.haptics) throw ScriptError("haptics are not recorded on this host");

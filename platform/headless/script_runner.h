@@ -20,6 +20,7 @@ class Host;
 class ManualLocalClock;
 class ScriptedAdService;
 class RecordingHaptics;
+class RecordingAudioBackend;
 class ScriptLine;
 
 // A tuning value as the game's facade returns it.
@@ -35,6 +36,7 @@ struct ScriptEnvironment {
   ManualLocalClock* clock = nullptr;
   ScriptedAdService* ads = nullptr;
   RecordingHaptics* haptics = nullptr;
+  RecordingAudioBackend* audio = nullptr;
   // The facade's accessor for a tuning key; nullopt when no accessor reads that key.
   std::function<std::optional<TuningReading>(std::string_view key)> readTuning;
   // Where a named UI element or scene object is on the screen; nullopt when it is not

@@ -101,7 +101,7 @@ TEST_F(GameBinaryTest, UnknownStartSceneIsRefused) {
 TEST_F(GameBinaryTest, SameSeedAndScriptGiveTheSameOutput) {
   const std::string script =
       "store set LastPlayedLevelNo int 2\nload Loading\nwait 1.5\nprint scene\nclock +600\nprint clock\n"
-      "load GamePlay\nstep 120\nframes 30\nprint scene\nprint store\nprint events\nprint @GameServices\n";
+      "load GamePlay\nstep 120\nframes 30\nprint scene\nprint store\nprint events\nprint audio\nprint ads\nprint @GameServices\n";
   GameRun a = Run(script, "--seed 42");
   GameRun b = Run(script, "--seed 42");
   ASSERT_EQ(a.exitCode, 0) << a.err;

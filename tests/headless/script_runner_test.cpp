@@ -50,6 +50,7 @@ class ScriptRunnerTest : public ::testing::Test {
     env.clock = &host.clock();
     env.ads = &host.ads();
     env.haptics = &host.haptics();
+    env.audio = &host.audio();
     env.readTuning = &ReadTuningForScript;
     return ScriptRunner(env, out, err).RunText(text, "test.script");
   }
@@ -173,6 +174,12 @@ TEST_F(ScriptRunnerTest, HapticsArePrintedFromThisHostsRecorder) {
   ASSERT_EQ(Run("print haptics\n"), 0) << err.str();
   EXPECT_EQ(out.str(), R"({"haptics":{"total":2,"LightImpact":0,"MediumImpact":0,"Success":2,"Warning":0,"Failure":0}})"
                        "\n");
+}
+
+TEST_F(ScriptRunnerTest, SoundGoesToThisHostsRecorder) {
+  ASSERT_EQ(Run("load Map1\nframes 2\nprint audio\n"), 0) << err.str();
+  EXPECT_NE(out.str().find(R"("playing":["music"])"), std::string::npos) << out.str();
+  EXPECT_GE(host.audio().PlayCount("music"), 1);
 }
 
 TEST_F(ScriptRunnerTest, StepAndWaitRunGameTime) {
