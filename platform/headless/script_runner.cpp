@@ -55,6 +55,18 @@ std::string ObjectName(const ScriptLine& line, size_t index) {
 
 }  // namespace
 
+Vec2 ScriptRunner::ScreenPointOf(Runtime& runtime, const std::string& name) const {
+  if (env_.locateOnScreen) {
+    if (std::optional<Vec2> at = env_.locateOnScreen(name)) return *at;
+  }
+  SceneObject* object = FindNamedObject(runtime, name);
+  if (!object) throw ScriptError("no object named '" + name + "'");
+  if (env_.locateOnScreen) throw ScriptError("'" + name + "' is not on the screen");
+  // Without a camera to ask, an object's world x and y stand for screen pixels.
+  Vec3 p = object->transform().position();
+  return {p.x, p.y};
+}
+
 ScriptRunner::ScriptRunner(ScriptEnvironment environment, std::ostream& out, std::ostream& err)
     : env_(std::move(environment)), out_(out), err_(err) {}
 
@@ -172,16 +184,7 @@ void ScriptRunner::Execute(const ScriptLine& line) {
   } else if (command == "press" || command == "move") {
     Vec2 at;
     if (line.size() == 2) {
-      std::string name = ObjectName(line, 1);
-      std::optional<Vec2> located = env_.locateOnScreen ? env_.locateOnScreen(name) : std::nullopt;
-      if (!located) {
-        SceneObject* object = FindNamedObject(runtime, name);
-        if (!object) throw ScriptError("no object named '" + name + "'");
-        Vec3 p = object->transform().position();
-        at = {p.x, p.y};
-      } else {
-        at = *located;
-      }
+      at = ScreenPointOf(runtime, ObjectName(line, 1));
     } else {
       line.ExpectCount(3, command + " X Y | " + command + " @NAME");
       at = {static_cast<float>(line.Number(1, "X")), static_cast<float>(line.Number(2, "Y"))};
@@ -195,19 +198,11 @@ void ScriptRunner::Execute(const ScriptLine& line) {
     input.PointerUp(input.pointerPosition());
   } else if (command == "tap") {
     line.ExpectCount(2, "tap @NAME");
-    std::string name = ObjectName(line, 1);
-    std::optional<Vec2> at = env_.locateOnScreen ? env_.locateOnScreen(name) : std::nullopt;
-    if (!at) {
-      SceneObject* object = FindNamedObject(runtime, name);
-      if (!object) throw ScriptError("no object named '" + name + "'");
-      if (env_.locateOnScreen) throw ScriptError("'" + name + "' is not on the screen");
-      Vec3 p = object->transform().position();
-      at = Vec2{p.x, p.y};
-    }
+    Vec2 at = ScreenPointOf(runtime, ObjectName(line, 1));
     // A tap is a press and a release on consecutive frames, as a finger gives them.
-    input.PointerDown(*at);
+    input.PointerDown(at);
     host.RunFrames(1);
-    input.PointerUp(*at);
+    input.PointerUp(at);
     host.RunFrames(1);
   } else if (command == "finger") {
     line.ExpectCount(3, "finger DX DY");

@@ -17,6 +17,7 @@
 namespace ds {
 
 class Host;
+class Runtime;
 class ManualLocalClock;
 class ScriptedAdService;
 class RecordingHaptics;
@@ -56,6 +57,7 @@ class ScriptRunner {
 
  private:
   void Execute(const ScriptLine& line);
+  Vec2 ScreenPointOf(Runtime& runtime, const std::string& name) const;
 
   ScriptEnvironment env_;
   std::ostream& out_;
