@@ -102,7 +102,8 @@ bool SdlHost::Start(std::string& error) {
   // Portrait window at the canvas size, smaller if the screen is short.
   int w = static_cast<int>(options_.canvas.x), h = static_cast<int>(options_.canvas.y);
   SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 200 && h > usable.h * 0.92) {
+  const bool real_display = driver != "offscreen" && driver != "dummy";
+  if (real_display && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 200 && h > usable.h * 0.92) {
     const float k = usable.h * 0.92f / h;
     w = static_cast<int>(w * k);
     h = static_cast<int>(h * k);

@@ -114,16 +114,15 @@ TEST_F(DrawListTest, ViewFromAboveSeesTheGroundPlaneAndCutOutsFaceTheCamera) {
   standing->faceCamera = true;
   auto* edge_on = Add("edge on", {0, 0, 0});  // upright, not facing: seen edge-on, nothing
   Build();
-  ASSERT_EQ(builder.stats().renderersDrawn, 3);
+  ASSERT_EQ(builder.stats().renderersDrawn, 2);
+  EXPECT_EQ(builder.stats().renderersCulled, 1);
   float road_y = 0;
   for (const DrawItem& i : list.items) {
     if (i.source == flat->Id()) {
       road_y = list.vertices[i.firstVertex].position.y;
       EXPECT_NEAR(Area(list.vertices, i.firstVertex, i.vertexCount), 48 * 48, 1);
     }
-    if (i.source == edge_on->Id()) {
-      EXPECT_NEAR(Area(list.vertices, i.firstVertex, i.vertexCount), 0, 0.5f);
-    }
+    EXPECT_NE(i.source, edge_on->Id()) << "seen edge-on: nothing to draw";
     if (i.source == standing->Id()) {
       EXPECT_GT(Area(list.vertices, i.firstVertex, i.vertexCount), 48 * 48 * 0.2f);
     }
