@@ -2,11 +2,17 @@
 // value text, as the publisher's server hands it over. Reads never fail: an absent key,
 // or a text that does not parse as the asked type, gives the caller's default.
 // Numeric and boolean reads are one lookup and one parse, with no heap allocation.
+//
+// Parsing (see platform/remote/value_parse.h): integers are decimal, 32-bit, with
+// optional white space around them and an optional sign; floats are decimal numbers
+// (finite); booleans are "true" or "false" in any letter case.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace ds {
 
@@ -21,8 +27,14 @@ class RemoteConfig {
 
   // Values arriving from the server (or a tuning file, or a script's `tune`).
   virtual void SetValue(std::string_view key, std::string_view value_text) = 0;
+  // A complete set of values received at once (a fetch, a tuning file): keys not in
+  // it go back to their defaults.
+  using Values = std::vector<std::pair<std::string, std::string>>;
+  virtual void ReplaceAll(const Values& values) = 0;
+  // Every value held, sorted by key (scripts, QA).
+  virtual Values AllValues() const = 0;
 
-  static RemoteConfig& Fallback();  // empty: every read gives its default
+  static RemoteConfig& Fallback();  // in memory, empty at start: every read gives its default
 };
 
 }  // namespace ds
