@@ -43,20 +43,18 @@ RoutineScheduler::~RoutineScheduler() { StopAll(); }
 RoutineHandle RoutineScheduler::Start(ObjectId owner, Routine routine) {
   if (!routine) return {};
   uint64_t id = next_id_++;
-  Routine::Handle root = Advance(id, routine.Release());
+  Routine::Handle root = Advance(id, owner, routine.Release());
   if (!root) return {};
   entries_.push_back({id, owner, root});
   return {id};
 }
 
-Routine::Handle RoutineScheduler::Advance(uint64_t id, Routine::Handle root) {
-  uint64_t outer_id = std::exchange(running_id_, id);
-  bool outer_stop = std::exchange(running_stop_requested_, false);
+Routine::Handle RoutineScheduler::Advance(uint64_t id, ObjectId owner, Routine::Handle root) {
+  running_.push_back({id, owner, false});
   Leaf(root).resume();
   bool failed = ReportErrors(root);
-  bool stop = running_stop_requested_;
-  running_id_ = outer_id;
-  running_stop_requested_ = outer_stop;
+  bool stop = running_.back().stop_requested;
+  running_.pop_back();
   if (failed || stop || root.done()) {
     root.destroy();
     return {};
@@ -64,11 +62,20 @@ Routine::Handle RoutineScheduler::Advance(uint64_t id, Routine::Handle root) {
   return root;
 }
 
+bool RoutineScheduler::IsRunningNow(uint64_t id) {
+  for (Running& r : running_) {
+    if (r.id == id) {
+      r.stop_requested = true;
+      return true;
+    }
+  }
+  return false;
+}
+
 void RoutineScheduler::Kill(Entry& e) {
   if (!e.root) return;
-  if (e.id == running_id_) {
-    running_stop_requested_ = true;  // freed by Advance once it suspends
-    e.stop_requested = true;
+  if (IsRunningNow(e.id)) {
+    e.stop_requested = true;  // freed by Advance once it suspends
     return;
   }
   e.root.destroy();
@@ -76,19 +83,22 @@ void RoutineScheduler::Kill(Entry& e) {
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
-  if (handle.id == running_id_ && handle.id != 0) running_stop_requested_ = true;
+  if (handle.id != 0) IsRunningNow(handle.id);
   for (Entry& e : entries_)
     if (e.id == handle.id) Kill(e);
   Sweep();
 }
 
 void RoutineScheduler::StopAllOf(ObjectId owner) {
+  for (Running& r : running_)
+    if (r.owner == owner) r.stop_requested = true;
   for (Entry& e : entries_)
     if (e.owner == owner) Kill(e);
   Sweep();
 }
 
 void RoutineScheduler::StopAll() {
+  for (Running& r : running_) r.stop_requested = true;
   for (Entry& e : entries_) Kill(e);
   Sweep();
 }
@@ -122,7 +132,7 @@ void RoutineScheduler::Resume(bool fixed_phase) {
     Routine::Handle leaf = Leaf(entries_[i].root);
     if (!Ready(leaf.promise().wait, fixed_phase)) continue;
     leaf.promise().wait = {};
-    Routine::Handle alive = Advance(entries_[i].id, entries_[i].root);
+    Routine::Handle alive = Advance(entries_[i].id, entries_[i].owner, entries_[i].root);
     entries_[i].root = alive;  // entries_ may have grown: index again
     entries_[i].stop_requested = false;
   }

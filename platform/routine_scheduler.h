@@ -34,15 +34,22 @@ class RoutineScheduler {
   };
   bool Ready(const RoutineWait& wait, bool fixed_phase) const;
   // Resumes the routine's innermost wait; returns its root if it is still alive.
-  Routine::Handle Advance(uint64_t id, Routine::Handle root);
+  Routine::Handle Advance(uint64_t id, ObjectId owner, Routine::Handle root);
   void Kill(Entry& e);
   void Resume(bool fixed_phase);
   void Sweep();
 
   std::vector<Entry> entries_;
   uint64_t next_id_ = 1;
-  uint64_t running_id_ = 0;  // a routine may stop itself; its frame is freed after it yields
-  bool running_stop_requested_ = false;
+  // Routines being resumed right now (a routine may start another one). Stopping one of
+  // them must wait until it yields: its frame is still executing.
+  struct Running {
+    uint64_t id;
+    ObjectId owner;
+    bool stop_requested;
+  };
+  std::vector<Running> running_;
+  bool IsRunningNow(uint64_t id);
   int walking_ = 0;
 };
 
