@@ -3,6 +3,7 @@
 #include "content/scene_list.h"
 #include "platform/inspector.h"
 #include "platform/runtime.h"
+#include "services/tamber_game_manager.h"
 #include "shell/loading_dots.h"
 
 namespace ds {
@@ -10,9 +11,7 @@ namespace ds {
 void LoadingManager::Start() { StartRoutine(LoadNextScene()); }
 
 std::string_view LoadingManager::NextSceneName() {
-  // TODO(tuning): read "is_refinery_area_active" through TamberGameManager once it is in.
-  const bool refinery_area_active = true;
-  return refinery_area_active ? scene_names::kRefineryArea : scene_names::kMainScreen;
+  return TamberGameManager::Tuning().is_refinery_area_active() ? scene_names::kRefineryArea : scene_names::kMainScreen;
 }
 
 Routine LoadingManager::LoadNextScene() {

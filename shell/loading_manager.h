@@ -12,7 +12,7 @@ class LoadingManager : public Component {
  public:
   // The text that shows the animated dots.
   // TODO(ui): becomes a reference to the canvas text once the UI text component is in.
-  std::string txtLoadingTextDots;
+  std::string txtLoadingTextDots = ".";
 
   void Start() override;
   void Inspect(Inspector& out) const override;

@@ -9,9 +9,9 @@ namespace ds {
 
 void SceneLoadManager::Start() {
   Runtime& runtime = Runtime::Current();
-  runtime.DontDestroyOnLoad(gameObject());
   // A copy that is on its way out (a later scene's duplicate services) stays silent.
   if (gameObject().IsDestroyed()) return;
+  runtime.DontDestroyOnLoad(gameObject());
   scene_loaded_token_ = runtime.SubscribeSceneLoaded([](Scene& scene, LoadSceneMode) {
     // Exact comparison on purpose: the drilling scene is always recorded as "GamePlay".
     if (scene.name() != "GamePlay") Service<AdService>::Get().HideCrossPromo();

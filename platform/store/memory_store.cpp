@@ -22,7 +22,7 @@ const MemoryStore::Value* MemoryStore::Find(std::string_view key, Type wanted) c
     // Warn once per key: a reader may ask every fixed step.
     if (warned_keys_.find(key) == warned_keys_.end()) {
       warned_keys_.emplace(key);
-      log::Warn("store: key \"{}\" holds a {} value but was read as {}; using the default", key,
+      log::Warn("store: key \"{}\" holds a value of type {} but was read as {}; using the default", key,
                 TypeName(it->second.type), TypeName(wanted));
     }
     return nullptr;

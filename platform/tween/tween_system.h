@@ -45,6 +45,7 @@ class TweenSystem : public RuntimeSystem {
   int KillTarget(ObjectId target, bool complete);
   int KillAllTweens(bool complete);
   bool HasTweensOf(ObjectId target);
+  void KillPunches(ObjectId target);  // completes running punch-scales of this object
   void AdoptIntoSequence(TweenSlot& sequence, TweenSlot& child, float at);
 
  private:
