@@ -1,0 +1,10 @@
+#include "content/scene_builders.h"
+
+#include "platform/scene.h"
+
+namespace ds {
+
+// Creative capture scene. Empty until the creative capture work fills it.
+void BuildCreativeScrewingScene(Scene& scene) { (void)scene; }
+
+}  // namespace ds

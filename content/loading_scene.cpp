@@ -1,0 +1,15 @@
+#include "content/scene_builders.h"
+
+#include "platform/scene.h"
+#include "platform/scene_object.h"
+#include "shell/loading_manager.h"
+
+namespace ds {
+
+// Build index 0: the scene the game opens with.
+void BuildLoadingScene(Scene& scene) {
+  SceneObject* loading = scene.CreateObject("LoadingManager");
+  loading->AddComponent<LoadingManager>();
+}
+
+}  // namespace ds

@@ -1,0 +1,113 @@
+// End to end through the real `deepshaft --headless` binary.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct GameRun {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class GameBinaryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() /
+          ("deepshaft-e2e-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+
+  GameRun Run(const std::string& script, const std::string& extra_args = "") {
+    std::ofstream(dir / "run.script") << script;
+    std::string command = std::string("'") + DEEPSHAFT_GAME_BINARY + "' --headless --script '" +
+                          (dir / "run.script").string() + "' " + extra_args + " >'" + (dir / "out").string() +
+                          "' 2>'" + (dir / "err").string() + "'";
+    int status = std::system(command.c_str());
+    GameRun run;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = ReadFile(dir / "out");
+    run.err = ReadFile(dir / "err");
+    return run;
+  }
+
+  std::filesystem::path dir;
+};
+
+TEST_F(GameBinaryTest, LoadingSceneOpensTheRefineryAreaOneSecondLater) {
+  GameRun run = Run("load Loading\nprint scene\nwait 0.9\nprint scene\nwait 0.2\nprint scene\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  std::istringstream lines(run.out);
+  std::string first, second, third;
+  std::getline(lines, first);
+  std::getline(lines, second);
+  std::getline(lines, third);
+  EXPECT_NE(first.find(R"("scene":"Loading")"), std::string::npos) << first;
+  EXPECT_NE(second.find(R"("scene":"Loading")"), std::string::npos) << second;
+  EXPECT_NE(third.find(R"("scene":"RefineryArea")"), std::string::npos) << third;
+}
+
+TEST_F(GameBinaryTest, LoadingSceneOpensTheMainScreenWithTheRefineryAreaOff) {
+  GameRun run = Run("tune is_refinery_area_active false\nload Loading\nwait 1.1\nprint scene\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find(R"("scene":"MainScreen")"), std::string::npos) << run.out;
+}
+
+TEST_F(GameBinaryTest, TuningFileAndStartSceneOptionsApply) {
+  std::ofstream(dir / "tuning.json") << R"({"is_refinery_area_active": false, "maximum_drill_speed": 2.5})";
+  GameRun run = Run("print scene\nprint tuning maximum_drill_speed\n",
+                    "--scene gameplay --tuning '" + (dir / "tuning.json").string() + "'");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find(R"("scene":"GamePlay")"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(R"("value":2.5)"), std::string::npos) << run.out;
+}
+
+TEST_F(GameBinaryTest, SaveFileKeepsTheStoreBetweenRuns) {
+  std::string save = "--save '" + (dir / "save.db").string() + "'";
+  ASSERT_EQ(Run("store set UserMoney int 1234\n", save).exitCode, 0);
+  GameRun second = Run("print store\n", save);
+  ASSERT_EQ(second.exitCode, 0) << second.err;
+  EXPECT_NE(second.out.find(R"("UserMoney":{"type":"int","value":1234})"), std::string::npos) << second.out;
+}
+
+TEST_F(GameBinaryTest, ScriptErrorExitsWithTwoAndNamesTheLine) {
+  GameRun run = Run("print scene\n# fine so far\nwait one\nprint scene\n");
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.err.find("run.script:3: "), std::string::npos) << run.err;
+  EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << "stops at the bad line: " << run.out;
+}
+
+TEST_F(GameBinaryTest, UnknownStartSceneIsRefused) {
+  GameRun run = Run("print scene\n", "--scene Moon");
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.err.find("no scene named 'Moon'"), std::string::npos) << run.err;
+}
+
+TEST_F(GameBinaryTest, SameSeedAndScriptGiveTheSameOutput) {
+  const std::string script =
+      "store set LastPlayedLevelNo int 2\nload Loading\nwait 1.5\nprint scene\nclock +600\nprint clock\n"
+      "load GamePlay\nstep 120\nframes 30\nprint scene\nprint store\nprint events\nprint @GameServices\n";
+  GameRun a = Run(script, "--seed 42");
+  GameRun b = Run(script, "--seed 42");
+  ASSERT_EQ(a.exitCode, 0) << a.err;
+  ASSERT_EQ(b.exitCode, 0) << b.err;
+  EXPECT_FALSE(a.out.empty());
+  EXPECT_EQ(a.out, b.out);
+}
+
+}  // namespace
