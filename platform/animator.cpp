@@ -26,6 +26,17 @@ constexpr int kMaxTransitionsPerFrame = 8;
 
 }  // namespace
 
+Animator::Animator(const Animator& other)
+    : Component(other),
+      states(other.states),
+      entryState(other.entryState),
+      speed(other.speed),
+      parameters_(other.parameters_),
+      current_name_(other.current_name_),
+      state_time_(other.state_time_),
+      end_reported_(other.end_reported_),
+      fresh_(other.fresh_) {}
+
 void Animator::SetInteger(std::string_view name, int value) {
   for (auto& [key, v] : parameters_) {
     if (key == name) {
@@ -88,12 +99,44 @@ void Animator::RaiseStateEnd(const std::string& state) {
   std::erase_if(handlers_, [](const Handler& h) { return !h.handler; });
 }
 
+int Animator::AddEventHandler(EventHandler handler) {
+  int token = next_token_++;
+  event_handlers_.emplace_back(token, std::move(handler));
+  return token;
+}
+
+void Animator::RemoveEventHandler(int token) {
+  for (auto& [t, h] : event_handlers_)
+    if (t == token) h = nullptr;
+}
+
+bool Animator::FireEvents(const AnimatorState& state, float from, float to) {
+  if (state.events.empty()) return true;
+  Ref<Animator> self(this);
+  bool include_from = fresh_;
+  fresh_ = false;
+  for (const AnimatorEvent& e : state.events) {
+    bool hit = (e.time > from || (include_from && e.time == from)) && e.time <= to;
+    if (!hit) continue;
+    for (size_t i = 0; i < event_handlers_.size(); ++i) {
+      if (!event_handlers_[i].second) continue;
+      EventHandler call = event_handlers_[i].second;
+      call(e.name);
+      if (!self) return false;
+    }
+    if (current_name_ != state.name) return true;  // a handler moved the animator on
+  }
+  std::erase_if(event_handlers_, [](const auto& h) { return !h.second; });
+  return true;
+}
+
 void Animator::EnterState(const AnimatorState& state) {
   std::string leaving = current_name_;
   bool report_exit = !leaving.empty() && !end_reported_;
   current_name_ = state.name;
   state_time_ = 0;
   end_reported_ = false;
+  fresh_ = true;
   ApplyPose(state);
   if (report_exit) RaiseStateEnd(leaving);
 }
@@ -138,7 +181,20 @@ void Animator::Advance(float dt) {
     EnterState(*entry);
   }
   Ref<Animator> self(this);
-  state_time_ += dt * speed;
+  if (const AnimatorState* s = Current()) {
+    float before = state_time_;
+    state_time_ += dt * speed;
+    if (s->loop && s->duration > 0 && state_time_ >= s->duration) {
+      // The pass ends and the next one begins within this frame.
+      if (!FireEvents(*s, before, s->duration)) return;
+      if (current_name_ == s->name) {
+        fresh_ = true;
+        if (!FireEvents(*s, 0, state_time_ - s->duration)) return;
+      }
+    } else if (!FireEvents(*s, before, s->loop ? state_time_ : std::min(state_time_, s->duration))) {
+      return;
+    }
+  }
   for (int hops = 0; hops < kMaxTransitionsPerFrame; ++hops) {
     const AnimatorState* s = Current();
     if (!s) return;
@@ -171,6 +227,7 @@ void Animator::OnEnable() {
   current_name_.clear();
   state_time_ = 0;
   end_reported_ = false;
+  fresh_ = true;
 }
 
 void Animator::Update() { Advance(Time().deltaTime); }

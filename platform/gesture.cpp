@@ -22,18 +22,19 @@ void FingerUpdateEvents::RemoveHandler(int token) {
     if (e.token == token) e.handler = nullptr;  // erased after the next delivery
 }
 
-void FingerUpdateEvents::Deliver(const Finger& finger) {
-  if (!IsActiveAndEnabled()) return;
-  if (ignoreDown && finger.down) return;
-  if (ignoreStationary && finger.screenDelta == Vec2{}) return;
+bool FingerUpdateEvents::Deliver(const Finger& finger) {
+  if (!IsActiveAndEnabled()) return false;
+  if (ignoreDown && finger.down) return false;
+  if (ignoreStationary && finger.screenDelta == Vec2{}) return false;
   Ref<FingerUpdateEvents> self(this);
   for (size_t i = 0; i < handlers_.size(); ++i) {
     if (!handlers_[i].handler) continue;
     Handler call = handlers_[i].handler;  // the handler may remove itself
     call(finger);
-    if (!self) return;
+    if (!self) return true;
   }
   std::erase_if(handlers_, [](const Entry& e) { return !e.handler; });
+  return true;
 }
 
 void FingerUpdateEvents::OnEnable() { GestureSystem::Current().Register(*this); }
@@ -56,11 +57,13 @@ void GestureSystem::Unregister(FingerUpdateEvents& events) {
     if (r.Get() == &events) r = nullptr;
 }
 
-void GestureSystem::Dispatch(const Finger& finger) {
+int GestureSystem::Dispatch(const Finger& finger) {
+  int taken = 0;
   // Index loop: a handler may enable another listener (appended) or disable one (nulled).
   for (size_t i = 0; i < listeners_.size(); ++i)
-    if (FingerUpdateEvents* events = listeners_[i].Get()) events->Deliver(finger);
+    if (FingerUpdateEvents* events = listeners_[i].Get()) taken += events->Deliver(finger) ? 1 : 0;
   std::erase_if(listeners_, [](const Ref<FingerUpdateEvents>& r) { return !r; });
+  return taken;
 }
 
 void GestureSystem::BeforeUpdate() {
@@ -93,7 +96,7 @@ void GestureSystem::BeforeUpdate() {
   Dispatch(finger_);
 }
 
-void GestureSystem::InjectFingerUpdate(Vec2 scaled_delta) {
+int GestureSystem::InjectFingerUpdate(Vec2 scaled_delta) {
   Runtime& rt = Runtime::Current();
   Finger f;
   f.index = 0;
@@ -103,7 +106,7 @@ void GestureSystem::InjectFingerUpdate(Vec2 scaled_delta) {
   f.lastScreenPosition = f.screenPosition - f.screenDelta;
   f.scaledDelta = scaled_delta;
   f.injected = true;
-  Dispatch(f);
+  return Dispatch(f);
 }
 
 }  // namespace ds

@@ -90,6 +90,8 @@ void ParticleSystem::Pause(bool withChildren) {
 void ParticleSystem::Emit(int count) {
   EnsureCapacity();
   for (int i = 0; i < count; ++i) EmitOne();
+  // Particles emitted by hand into a stopped effect still fly and die.
+  if (state_ == State::Stopped && live_ > 0) state_ = State::Stopping;
 }
 
 // simulation ------------------------------------------------------------------------

@@ -16,11 +16,11 @@ constexpr double kFrame = 0.125;
 Animator* MakeDriver(Runtime& rt) {
   Animator* a = rt.ActiveScene()->CreateObject("driver")->AddComponent<Animator>();
   a->states = {
-      {"Idle", 1, true, {{"Turn", "Screwing", AnimatorCondition::Equals, 1}}, {}},
+      {"Idle", 1, true, {{"Turn", "Screwing", AnimatorCondition::Equals, 1}}, {}, {}},
       {"Turn", 1, false,
        {{"Idle", "Screwing", AnimatorCondition::Equals, 2}, {"Done", "", AnimatorCondition::Equals, 0, true}},
-       {}},
-      {"Done", 0.5f, false, {}, {}},
+       {}, {}},
+      {"Done", 0.5f, false, {}, {}, {}},
   };
   return a;
 }
@@ -86,12 +86,32 @@ TEST_F(AnimatorTest, FilteredHandlersDisablingAndRestarting) {
   EXPECT_EQ(a->currentState(), "Done");
 }
 
+TEST_F(AnimatorTest, EventsFireOncePerPassAtTheirMoment) {
+  Animator* a = rt.ActiveScene()->CreateObject("driver")->AddComponent<Animator>();
+  a->states = {{"Turn", 1, false, {{"Spin", "", AnimatorCondition::Equals, 0, true}}, {}, {{0, "Begin"}, {0.5f, "Screw"}, {1, "ScrewFinished"}}},
+               {"Spin", 0.5f, true, {}, {}, {{0.25f, "Tick"}}}};
+  std::vector<std::string> events;
+  a->AddEventHandler([&](std::string_view e) { events.emplace_back(e); });
+  Run(0.375);
+  EXPECT_EQ(events, (std::vector<std::string>{"Begin"}));
+  Run(0.125);
+  EXPECT_EQ(events, (std::vector<std::string>{"Begin", "Screw"}));
+  Run(0.5);
+  EXPECT_EQ(events, (std::vector<std::string>{"Begin", "Screw", "ScrewFinished"}));
+  ASSERT_EQ(a->currentState(), "Spin");
+  events.clear();
+  Run(1.0);  // two passes of the looping state
+  EXPECT_EQ(events, (std::vector<std::string>{"Tick", "Tick"}));
+  rt.Frame(2.0 / 3.0 * 0.5);  // a long frame across the loop seam still ticks once per pass
+  EXPECT_EQ(events.size(), 3u);
+}
+
 TEST_F(AnimatorTest, KeyframesPoseTheObject) {
   Animator* a = rt.ActiveScene()->CreateObject("cam")->AddComponent<Animator>();
   AnimatorKeyframe k0, k1;
   k0.time = 0, k0.hasPosition = true, k0.localPosition = {0, 10, 0};
   k1.time = 1, k1.hasPosition = true, k1.localPosition = {0, 0, 0};
-  a->states = {{"Fly", 1, false, {}, {k0, k1}}};
+  a->states = {{"Fly", 1, false, {}, {k0, k1}, {}}};
   Run(0.5);
   EXPECT_NEAR(a->transform().localPosition().y, 5, 1e-4f);
   Run(1);

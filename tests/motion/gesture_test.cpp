@@ -76,7 +76,7 @@ TEST_F(GestureTest, SettingsAndDisablingFilterUpdates) {
   events->SetEnabled(false);
   rt.input().PointerMove({130, 100});
   rt.RunFrames(1);
-  GestureSystem::Current().InjectFingerUpdate({-15, 0});
+  EXPECT_EQ(GestureSystem::Current().InjectFingerUpdate({-15, 0}), 0);  // nothing listening
   EXPECT_EQ(seen.size(), 1u);
 }
 
@@ -84,18 +84,28 @@ TEST_F(GestureTest, InjectedUpdatesReachEveryEnabledListenerAtOnce) {
   std::vector<float> second;
   auto* other = rt.ActiveScene()->CreateObject("other")->AddComponent<FingerUpdateEvents>();
   other->AddHandler([&](const Finger& f) { second.push_back(f.scaledDelta.x); });
-  GestureSystem::Current().InjectFingerUpdate({-15, 2});
+  EXPECT_EQ(GestureSystem::Current().InjectFingerUpdate({-15, 2}), 2);
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_TRUE(seen[0].injected);
   EXPECT_EQ(seen[0].scaledDelta, (Vec2{-15, 2}));
   EXPECT_EQ(seen[0].screenDelta, (Vec2{-30, 4}));  // back in pixels of this 1920-high screen
   EXPECT_EQ(second, std::vector<float>{-15});
 
-  rt.Destroy(other->gameObject().Id() ? &other->gameObject() : nullptr);
+  rt.Destroy(&other->gameObject());
   rt.RunFrames(1);
   GestureSystem::Current().InjectFingerUpdate({1, 0});
   EXPECT_EQ(second.size(), 1u);
   EXPECT_EQ(seen.size(), 2u);
+}
+
+TEST_F(GestureTest, ACopiedObjectDoesNotInheritTheHandlers) {
+  events->ignoreDown = true;
+  SceneObject* copy = rt.Instantiate(events->gameObject());
+  auto* copied = copy->GetComponent<FingerUpdateEvents>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_TRUE(copied->ignoreDown);
+  GestureSystem::Current().InjectFingerUpdate({3, 0});
+  EXPECT_EQ(seen.size(), 1u);  // the original's handler, once
 }
 
 }  // namespace

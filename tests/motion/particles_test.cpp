@@ -69,6 +69,12 @@ TEST_F(ParticlesTest, StopLetsParticlesFlyOutClearRemovesThem) {
   EXPECT_EQ(ps->particleCount(), 0);
   EXPECT_TRUE(ps->isStopped());
 
+  ps->startLifetime = 0.5f;
+  ps->Emit(3);  // by hand into a stopped effect: they still fly out and die
+  ps->Simulate(0.6f);
+  EXPECT_EQ(ps->particleCount(), 0);
+  EXPECT_TRUE(ps->isStopped());
+
   ps->Play();
   ps->Simulate(0.5f);
   ps->Clear();  // clearing does not stop emission
