@@ -90,12 +90,20 @@ bool SdlHost::Start(std::string& error) {
     }
   }
   sdl_started_ = true;
+  // SDL falls back to its offscreen driver by itself when there is no display; a
+  // player's launch must not run on as an invisible window.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if ((driver == "offscreen" || driver == "dummy") && !options_.allowOffscreen && !(chosen && *chosen)) {
+    error = "the window cannot open: there is no display (run under xvfb-run, or use --headless)";
+    return false;
+  }
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) log::Info("No controller support: {}", SDL_GetError());
 
   // Portrait window at the canvas size, smaller if the screen is short.
   int w = static_cast<int>(options_.canvas.x), h = static_cast<int>(options_.canvas.y);
   SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 200 && h > usable.h * 0.92) {
+  const bool real_display = driver != "offscreen" && driver != "dummy";
+  if (real_display && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 200 && h > usable.h * 0.92) {
     const float k = usable.h * 0.92f / h;
     w = static_cast<int>(w * k);
     h = static_cast<int>(h * k);
