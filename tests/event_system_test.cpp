@@ -24,8 +24,8 @@ namespace {
 class Tappable : public ds::Component, public ds::PointerDownHandler, public ds::PointerClickHandler {
  public:
   std::vector<std::string>* log = nullptr;
-  void OnPointerDown(ds::PointerEvent&) override { log->push_back("down " + name()); }
-  void OnPointerClick(ds::PointerEvent&) override { log->push_back("click " + name()); }
+  void OnPointerDown(ds::PointerEventData&) override { log->push_back("down " + name()); }
+  void OnPointerClick(ds::PointerEventData&) override { log->push_back("click " + name()); }
 };
 
 struct Ui {
@@ -268,8 +268,8 @@ TEST(EventSystem, ToggleAndDropdown) {
 class SelfDestroying : public ds::Component, public ds::PointerClickHandler, public ds::PointerUpHandler {
  public:
   int ups = 0, clicks = 0;
-  void OnPointerUp(ds::PointerEvent&) override { ++ups; }
-  void OnPointerClick(ds::PointerEvent&) override {
+  void OnPointerUp(ds::PointerEventData&) override { ++ups; }
+  void OnPointerClick(ds::PointerEventData&) override {
     ++clicks;
     ds::Runtime::Current().DestroyImmediate(&gameObject());
   }

@@ -36,6 +36,7 @@ TEST(Image, FillAmountIsClampedAndShapesTheFilledPart) {
       {ds::FillMethod::Vertical, ds::kFillOriginBottom, 0.5f, {-100, -50, 200, 50}},
       {ds::FillMethod::Vertical, ds::kFillOriginTop, 0.1f, {-100, 40, 200, 10}},
   };
+  img->type = ds::ImageType::Filled;
   for (const Case& c : cases) {
     img->fillMethod = c.method;
     img->fillOrigin = c.origin;

@@ -77,7 +77,7 @@ int Dropdown::OptionAt(Vec2 screen) const {
   return -1;
 }
 
-void Dropdown::OnPointerClick(PointerEvent&) {
+void Dropdown::OnPointerClick(PointerEventData&) {
   if (expanded_)
     Hide();
   else

@@ -161,7 +161,7 @@ void EventSystem::Press(Vec2 position) {
   if (tracking_) Release(position);
   if (HandleOpenDropdown(position)) return;
   RaycastAll(position, results_);
-  event_ = PointerEvent{};
+  event_ = PointerEventData{};
   event_.position = event_.pressPosition = position;
   if (!results_.empty()) event_.pointerCurrentRaycast = event_.pointerPressRaycast = results_.front();
   SceneObject* hit = results_.empty() ? nullptr : results_.front().gameObject;

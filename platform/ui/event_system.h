@@ -68,7 +68,7 @@ class EventSystem final : public RuntimeSystem {
   std::vector<RaycastResult> results_;
   std::vector<Canvas*> canvases_;
   std::vector<Graphic*> graphics_;  // drawing order, rebuilt for each cast
-  PointerEvent event_;
+  PointerEventData event_;
   Ref<SceneObject> press_target_;   // took pointer-down / up
   Ref<SceneObject> click_target_;   // would take the click
   Ref<SceneObject> drag_target_;

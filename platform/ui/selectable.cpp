@@ -28,11 +28,11 @@ Graphic* Selectable::target() const {
   return gameObject().GetComponent<Graphic>();
 }
 
-void Selectable::OnPointerDown(PointerEvent&) {
+void Selectable::OnPointerDown(PointerEventData&) {
   if (IsInteractable()) pressed_ = true;
 }
 
-void Selectable::OnPointerUp(PointerEvent&) { pressed_ = false; }
+void Selectable::OnPointerUp(PointerEventData&) { pressed_ = false; }
 
 void Selectable::OnDisable() { pressed_ = false; }
 

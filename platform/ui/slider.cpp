@@ -93,18 +93,18 @@ void Slider::UpdateVisuals() {
   }
 }
 
-void Slider::SetFromPointer(const PointerEvent& event) {
+void Slider::SetFromPointer(const PointerEventData& event) {
   if (IsInteractable()) SetValue(ValueAtScreenPoint(event.position));
 }
 
-void Slider::OnPointerDown(PointerEvent& event) {
+void Slider::OnPointerDown(PointerEventData& event) {
   Selectable::OnPointerDown(event);
   SetFromPointer(event);
 }
 
-void Slider::OnBeginDrag(PointerEvent& event) { SetFromPointer(event); }
+void Slider::OnBeginDrag(PointerEventData& event) { SetFromPointer(event); }
 
-void Slider::OnDrag(PointerEvent& event) { SetFromPointer(event); }
+void Slider::OnDrag(PointerEventData& event) { SetFromPointer(event); }
 
 }  // namespace ds
 

@@ -21,7 +21,7 @@ void Toggle::UpdateGraphic() {
   if (Graphic* g = graphic.Get()) g->SetEnabled(is_on_);
 }
 
-void Toggle::OnPointerClick(PointerEvent&) {
+void Toggle::OnPointerClick(PointerEventData&) {
   if (IsInteractable()) SetIsOn(!is_on_);
 }
 
