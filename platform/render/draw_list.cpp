@@ -285,13 +285,13 @@ void DrawListBuilder::DrawImage(const Image& image, const UiQuad& q, Color color
   // A fill keeps the triangles inside the filled part (convex pieces, so radial fills
   // past half are cut slice by slice).
   const float amount = image.fillAmount();
-  const bool partial = image.fillMethod != FillMethod::None && amount < 1;
+  const bool partial = image.type == ImageType::Filled && amount < 1;
   if (!partial) {
     out.vertices.insert(out.vertices.end(), scratch_.begin(), scratch_.end());
     return;
   }
   if (amount <= 0) return;
-  FillSettings settings{image.fillMethod, image.fillOrigin, image.fillClockwise};
+  const FillSettings settings = image.fillSettings();
   auto to_canvas = [&](Vec2 f) { return Along(q.bl, ax, ay, f.x, f.y); };
   if (image.fillMethod == FillMethod::Radial360) {
     FillRadialPolygon(box, amount, settings, fan_);

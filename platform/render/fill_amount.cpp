@@ -11,7 +11,6 @@ float ClampFillAmount(float amount) {
 }
 
 Rect FillRect(const Rect& box, float amount, const FillSettings& settings) {
-  if (settings.method == FillMethod::None) return box;  // not a gauge: always whole
   const float a = ClampFillAmount(amount);
   switch (settings.method) {
     case FillMethod::Horizontal: {
@@ -25,7 +24,6 @@ Rect FillRect(const Rect& box, float amount, const FillSettings& settings) {
       return {box.x, y, box.width, h};
     }
     case FillMethod::Radial360:
-    case FillMethod::None:
       break;
   }
   return a > 0 ? box : Rect{box.x, box.y, 0, 0};

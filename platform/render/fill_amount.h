@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "platform/math.h"
-#include "platform/ui/image.h"  // FillMethod
 
 namespace ds {
+
+enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 // Horizontal: 0 fills from the left, 1 from the right. Vertical: 0 from the bottom,
 // 1 from the top. Radial360: 0 starts at the bottom, 1 right, 2 top, 3 left.

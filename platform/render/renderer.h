@@ -14,7 +14,6 @@
 
 #include "platform/component.h"
 #include "platform/math.h"
-#include "platform/ui/sprite_mask.h"  // SpriteMaskInteraction: inside (the shaft), outside (ground around it)
 
 namespace ds {
 
@@ -24,6 +23,13 @@ struct Affine2;
 
 struct Material {
   Color color = Color::White();
+};
+
+// How a renderer relates to the sprite masks around it.
+enum class SpriteMaskInteraction {
+  None,                // masks do not affect it
+  VisibleInsideMask,   // drawn only where a mask covers it (the drilled shaft)
+  VisibleOutsideMask,  // drawn everywhere except under masks (ground around the shaft)
 };
 
 class Renderer : public Component {

@@ -248,24 +248,29 @@ TEST_F(UiDrawTest, TheCanvasIsDrawnOverTheSceneWithTextsInPlace) {
 
 TEST_F(UiDrawTest, GaugesDrawOnlyTheirFilledShare) {
   struct Case {
+    ImageType type;
     FillMethod method;
     int origin;
     float amount;
   };
-  const Case cases[] = {{FillMethod::Horizontal, kFillOriginLeft, 0.3f}, {FillMethod::Vertical, kFillOriginTop, 0.6f},
-                        {FillMethod::Radial360, kRadialOriginTop, 0.25f}, {FillMethod::Radial360, kRadialOriginTop, 0.75f},
-                        {FillMethod::None, 0, 0.1f}};
+  const Case cases[] = {{ImageType::Filled, FillMethod::Horizontal, kFillOriginLeft, 0.3f},
+                        {ImageType::Filled, FillMethod::Vertical, kFillOriginTop, 0.6f},
+                        {ImageType::Filled, FillMethod::Radial360, kRadialOriginTop, 0.25f},
+                        {ImageType::Filled, FillMethod::Radial360, kRadialOriginTop, 0.75f},
+                        {ImageType::Simple, FillMethod::Horizontal, 0, 0.1f}};
   Image* gauge = AddImage("Gauge", {100, 100});
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "method " << static_cast<int>(c.method) << " amount " << c.amount);
+    gauge->type = c.type;
     gauge->fillMethod = c.method;
     gauge->fillOrigin = c.origin;
     gauge->SetFillAmount(c.amount);
     Build();
     ASSERT_EQ(list.items.size(), 1u);
     const float share = Area(list.vertices, list.items[0].firstVertex, list.items[0].vertexCount) / 10000.0f;
-    EXPECT_NEAR(share, c.method == FillMethod::None ? 1.0f : c.amount, 0.01f);
+    EXPECT_NEAR(share, c.type == ImageType::Simple ? 1.0f : c.amount, 0.01f);
   }
+  gauge->type = ImageType::Filled;
   gauge->fillMethod = FillMethod::Horizontal;
   gauge->SetFillAmount(0);
   Build();
