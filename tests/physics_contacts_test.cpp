@@ -91,6 +91,23 @@ TEST(Contacts, SolidPairsCollideAndTouchingFacesDoNot) {
   EXPECT_EQ(player_log->events, Events{"collision Item"});
 }
 
+TEST(Contacts, PartsOfOneBodyNeverMeet) {
+  World w;
+  auto [drill, drill_log] = w.Make<ds::BoxCollider>("Drill", {0, 10, 0}, false);
+  ds::SceneObject* detector = drill->gameObject().CreateChild("DrillDetector");
+  detector->AddComponent<ds::BoxCollider>()->isTrigger = true;
+  auto* detector_log = detector->AddComponent<ContactLog>();
+  drill->gameObject().AddComponent<ds::BoxCollider>()->isTrigger = true;  // a second volume
+  w.Make<ds::BoxCollider>("Rock", {0, 0, 0}, false);
+  w.rt.StepFixed(1);
+  EXPECT_TRUE(drill_log->events.empty());
+  EXPECT_TRUE(detector_log->events.empty());
+  drill->transform().SetPosition({0, 0.2f, 0});
+  w.rt.StepFixed(1);
+  EXPECT_EQ(detector_log->events, Events{"enter Rock"});
+  EXPECT_EQ(drill_log->events, (Events{"collision Rock", "enter Rock"}));
+}
+
 TEST(Contacts, EnablingInsideAnotherColliderIsANewOverlap) {
   World w;
   w.Make<ds::BoxCollider>("StopPoint", {0, 0, 0}, true);
