@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,19 @@ TEST(Contacts, PartsOfOneBodyNeverMeet) {
   w.rt.StepFixed(1);
   EXPECT_EQ(detector_log->events, Events{"enter Rock"});
   EXPECT_EQ(drill_log->events, (Events{"collision Rock", "enter Rock"}));
+}
+
+TEST(Contacts, ABrokenPositionMeetsNothingUntilItIsRepaired) {
+  World w;
+  auto [drill, drill_log] = w.Make<ds::BoxCollider>("Drill", {0, 10, 0}, true);
+  for (int i = 0; i < 20; ++i) w.Make<ds::BoxCollider>("Rock", {i * 3.0f, 0, 0}, false);
+  w.rt.StepFixed(1);
+  drill->transform().SetPosition({std::nanf(""), 0, 0});
+  w.rt.StepFixed(3);
+  EXPECT_TRUE(drill_log->events.empty());
+  drill->transform().SetPosition({0, 0, 0});
+  w.rt.StepFixed(1);
+  EXPECT_EQ(drill_log->events, Events{"enter Rock"});
 }
 
 TEST(Contacts, EnablingInsideAnotherColliderIsANewOverlap) {

@@ -110,12 +110,18 @@ struct PhysicsSystem::World {
     }
   }
 
-  float MinOnAxis(uint32_t slot) const { return Axis(boxes[slot].Min(), axis); }
+  // A box at a NaN position (a broken value upstream) sorts last and meets nothing,
+  // instead of breaking the sort's ordering.
+  float MinOnAxis(uint32_t slot) const {
+    float v = Axis(boxes[slot].Min(), axis);
+    return v == v ? v : kInfinity;
+  }
 
   void ChooseAxis() {
     Vec3 lo{kInfinity, kInfinity, kInfinity}, hi = -lo;
     for (uint32_t s : order) {
       Vec3 c = boxes[s].center;
+      if (!(c.x == c.x && c.y == c.y && c.z == c.z)) continue;
       lo = {std::min(lo.x, c.x), std::min(lo.y, c.y), std::min(lo.z, c.z)};
       hi = {std::max(hi.x, c.x), std::max(hi.y, c.y), std::max(hi.z, c.z)};
     }
@@ -156,7 +162,10 @@ struct PhysicsSystem::World {
 
     ChooseAxis();
     float max_size = 0;
-    for (uint32_t s : order) max_size = std::max(max_size, Axis(boxes[s].extents, axis) * 2);
+    for (uint32_t s : order) {
+      float size = Axis(boxes[s].extents, axis) * 2;
+      if (size == size && size < kInfinity) max_size = std::max(max_size, size);
+    }
 
     next.clear();
     for (PairKey k : pairs)
