@@ -106,8 +106,11 @@ bool EventSystem::IsPointerOverUI() { return IsPointerOverUI(Runtime::Current().
 
 bool EventSystem::IsPointerOverUI(Vec2 screen) {
   if (open_dropdown_) return true;  // the open list covers the screen
-  std::optional<RaycastResult> top = RaycastTop(screen);
-  return top && top->isUI;
+  // UI lies above every scene object, so any UI hit is the top one; no physics needed.
+  CollectGraphics();
+  for (Graphic* g : graphics_)
+    if (g->HitTest(screen)) return true;
+  return false;
 }
 
 void EventSystem::SetOpenDropdown(Dropdown* dropdown, Dropdown* closing) {
