@@ -205,9 +205,10 @@ void EventSystem::Release(Vec2 position) {
   bool was_dragging = dragging_;
   dragging_ = false;
 
+  // Decided before any handler runs: a pointer-up handler may destroy what lies under it.
+  bool released_over_press = click && click.Get() == FindHandlerTarget<PointerClickHandler>(hit);
   Execute<PointerUpHandler>(press, [&](PointerUpHandler& h) { h.OnPointerUp(event_); });
-  SceneObject* click_now = FindHandlerTarget<PointerClickHandler>(hit);
-  if (click && click.Get() == click_now)
+  if (released_over_press)
     Execute<PointerClickHandler>(click, [&](PointerClickHandler& h) { h.OnPointerClick(event_); });
   if (was_dragging) Execute<EndDragHandler>(drag, [&](EndDragHandler& h) { h.OnEndDrag(event_); });
   event_.dragging = false;
