@@ -167,6 +167,32 @@ TEST(Contacts, HandlersMayDisableAndDestroyWhatTheyTouch) {
   EXPECT_EQ(w.rt.System<ds::PhysicsSystem>().overlappingPairs3D(), 0u);
 }
 
+// Removes both parties at once, the harshest thing a handler can do.
+class Annihilator : public ds::Component {
+ public:
+  void OnTriggerEnter(ds::Collider& other) override {
+    ds::Runtime& rt = ds::Runtime::Current();
+    rt.DestroyImmediate(&other.gameObject());
+    rt.DestroyImmediate(&gameObject());
+  }
+};
+
+TEST(Contacts, HandlersMayDestroyBothPartiesAtOnce) {
+  World w;
+  auto [bomb, bomb_log] = w.Make<ds::BoxCollider>("Bomb", {0, 10, 0}, true);
+  bomb->gameObject().AddComponent<Annihilator>();
+  bomb->gameObject().AddComponent<ContactLog>();  // after the annihilator: never reached
+  w.Make<ds::BoxCollider>("Rock", {0, 0, 0}, false);
+  auto* other_rock_log = w.Make<ds::BoxCollider>("Rock2", {0.1f, 0, 0}, false).second;
+  w.rt.StepFixed(1);
+  other_rock_log->events.clear();
+  bomb->transform().SetPosition({0, 0, 0});
+  w.rt.StepFixed(2);
+  EXPECT_EQ(w.rt.Find("Bomb"), nullptr);
+  EXPECT_EQ(w.rt.Find("Rock"), nullptr);
+  EXPECT_TRUE(other_rock_log->events.empty());  // the bomb was gone before its turn
+}
+
 TEST(Contacts, CopiesOfATemplateRegisterThemselves) {
   World w;
   auto [tmpl, tmpl_log] = w.Make<ds::BoxCollider>("Gold", {50, 0, 0}, true);

@@ -200,10 +200,14 @@ struct PhysicsSystem::World {
 namespace {
 
 template <class Fn>
-void ForEachEnabledComponent(SceneObject& object, Fn&& fn) {
-  // Index loop: a handler may add components.
-  for (size_t i = 0; i < object.components().size(); ++i) {
-    Component* c = object.components()[i].get();
+void ForEachEnabledComponent(SceneObject& target, Fn&& fn) {
+  // Index loop, object looked up again each time: a handler may add components or even
+  // destroy the object at once.
+  ObjectId id = target.Id();
+  for (size_t i = 0;; ++i) {
+    auto* object = static_cast<SceneObject*>(ObjectRegistry::Resolve(id));
+    if (!object || i >= object->components().size()) return;
+    Component* c = object->components()[i].get();
     if (c->IsActiveAndEnabled()) fn(*c);
   }
 }
@@ -223,13 +227,14 @@ void Deliver3D(Collider& self, Collider& other, bool enter) {
         c.OnTriggerExit(*o);
     });
   } else if (enter) {
+    Bounds a = self.bounds(), b = other.bounds();
+    Vec3 lo{std::max(a.Min().x, b.Min().x), std::max(a.Min().y, b.Min().y), std::max(a.Min().z, b.Min().z)};
+    Vec3 hi{std::min(a.Max().x, b.Max().x), std::min(a.Max().y, b.Max().y), std::min(a.Max().z, b.Max().z)};
+    Vec3 point = (lo + hi) * 0.5f;
     ForEachEnabledComponent(object, [&](Component& c) {
       auto* o = static_cast<Collider*>(ObjectRegistry::Resolve(other_id));
       if (!o) return;
-      Bounds a = self.bounds(), b = o->bounds();
-      Vec3 lo{std::max(a.Min().x, b.Min().x), std::max(a.Min().y, b.Min().y), std::max(a.Min().z, b.Min().z)};
-      Vec3 hi{std::min(a.Max().x, b.Max().x), std::min(a.Max().y, b.Max().y), std::min(a.Max().z, b.Max().z)};
-      Collision collision{o, &o->gameObject(), &o->transform(), (lo + hi) * 0.5f};
+      Collision collision{o, &o->gameObject(), &o->transform(), point};
       c.OnCollisionEnter(collision);
     });
   }
