@@ -226,6 +226,26 @@ TEST_F(ScriptRunnerTest, ScriptedRewardedVideoReportsTheScriptedResultNextFrame)
   EXPECT_NE(out.str().find(R"("rewardedShown":1)"), std::string::npos) << out.str();
 }
 
+TEST_F(ScriptRunnerTest, ScriptedAdvertNotificationsArriveOnTheNextFrame) {
+  std::vector<std::string> heard;
+  AdNotifications notifications;
+  notifications.initialized = [&](std::string_view unit) { heard.push_back("initialized " + std::string(unit)); };
+  notifications.interstitialShown = [&](std::string_view unit) { heard.push_back("interstitial " + std::string(unit)); };
+  AdService& ads = Service<AdService>::Get();
+  ads.Init({{"r1"}, {"b1"}, {"i1"}}, notifications);
+  ads.ShowInterstitial();
+  EXPECT_TRUE(heard.empty());
+  host.RunFrames(1);
+  EXPECT_EQ(heard, (std::vector<std::string>{"initialized b1", "interstitial i1"}));
+  ASSERT_EQ(Run("ad interstitial-ready false\n"), 0);
+  EXPECT_FALSE(ads.IsInterstitialReady());
+  EXPECT_TRUE(ads.IsRewardedReady());
+  ads.ShowInterstitial();
+  host.RunFrames(1);
+  EXPECT_EQ(heard.size(), 2u) << "an interstitial that is not ready is not shown";
+  EXPECT_EQ(host.ads().counts().interstitialsShown, 1);
+}
+
 TEST_F(ScriptRunnerTest, PrintObjectShowsItsComponentsFields) {
   ASSERT_EQ(Run("load Map1\nprint @GameServices\n"), 0) << err.str();
   auto lines = Lines();
