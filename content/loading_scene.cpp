@@ -1,5 +1,7 @@
 #include "content/scene_builders.h"
 
+#include "content/loading_scene_art.h"
+
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "shell/loading_manager.h"
@@ -10,6 +12,7 @@ namespace ds {
 void BuildLoadingScene(Scene& scene) {
   SceneObject* loading = scene.CreateObject("LoadingManager");
   loading->AddComponent<LoadingManager>();
+  AddLoadingSceneArt(scene);
 }
 
 }  // namespace ds

@@ -136,7 +136,9 @@ void DrawListBuilder::CollectScene(const Runtime& runtime) {
 void DrawListBuilder::DrawRenderer(const Entry& entry, const CameraView& view, DrawList& out) {
   const Renderer& r = *entry.renderer;
   const Affine2 placement = PlacementFor(r, view);
-  if (OffCanvas(placement, r.LocalBounds(), view.canvas, r.outlineWidth)) {
+  const float area = placement.axisX.x * placement.axisY.y - placement.axisX.y * placement.axisY.x;
+  if (std::fabs(area) < 1e-4f || OffCanvas(placement, r.LocalBounds(), view.canvas, r.outlineWidth)) {
+    // seen edge-on (an upright shape under a camera from above) or outside the canvas
     ++stats_.renderersCulled;
     return;
   }
@@ -152,6 +154,7 @@ void DrawListBuilder::DrawRenderer(const Entry& entry, const CameraView& view, D
     if (m.color.a > 0) r.BuildShape(b, m.color);
   if (masked) AppendMasked(r, out);
   out.EndTriangles();
+  r.AddText(out, placement);
 }
 
 void DrawListBuilder::AppendMasked(const Renderer& r, DrawList& out) {
