@@ -128,12 +128,23 @@ void DrawListBuilder::Build(const Runtime& runtime, const CameraView& view, Draw
 
 void DrawListBuilder::CollectScene(const Runtime& runtime) {
   entries_.clear();
-  uint32_t sequence = 0;
-  runtime.ForEachObject([&](SceneObject& object) {
+  particles_.clear();
+  dropdowns_.clear();
+  sequence_ = 0;
+  // One walk collects everything drawn this frame; capturing only `this` keeps the
+  // visitor inside std::function's small buffer, so the walk allocates nothing.
+  runtime.ForEachObject([this](SceneObject& object) {
     if (!object.activeInHierarchy()) return true;
-    for (auto& c : object.components())
-      if (auto* r = dynamic_cast<Renderer*>(c.get()); r && r->IsVisible())
-        entries_.push_back({r, r->sortingOrder, sequence++});
+    for (auto& c : object.components()) {
+      Component* component = c.get();
+      if (auto* r = dynamic_cast<Renderer*>(component)) {
+        if (r->IsVisible()) entries_.push_back({r, r->sortingOrder, sequence_++});
+      } else if (auto* ps = dynamic_cast<ParticleSystem*>(component)) {
+        if (ps->enabled() && ps->particleCount() > 0) particles_.push_back(ps);
+      } else if (auto* dd = dynamic_cast<Dropdown*>(component)) {
+        if (dd->enabled() && dd->isExpanded()) dropdowns_.push_back(dd);
+      }
+    }
     return true;
   });
   // Stable by construction: equal orders keep the scenes' own order.
@@ -188,10 +199,7 @@ void DrawListBuilder::AppendMasked(const Renderer& r, DrawList& out) {
 }
 
 void DrawListBuilder::DrawParticles(const Runtime& runtime, const CameraView& view, DrawList& out) {
-  runtime.ForEachObject([&](SceneObject& object) {
-    if (!object.activeInHierarchy()) return true;
-    auto* ps = object.GetComponent<ParticleSystem>();
-    if (!ps || !ps->enabled() || ps->particleCount() == 0) return true;
+  for (const ParticleSystem* ps : particles_) {
     const float ppu = view.PixelsPerUnitAt(ps->transform().position());
     out.BeginTriangles(DrawLayer::Particles, ps->Id());
     ShapeBuilder b(out.vertices);
@@ -208,8 +216,7 @@ void DrawListBuilder::DrawParticles(const Runtime& runtime, const CameraView& vi
       ++stats_.particlesDrawn;
     }
     out.EndTriangles();
-    return true;
-  });
+  }
 }
 
 void DrawListBuilder::CollectMasks(const Runtime& runtime, const CameraView& view) {
@@ -354,10 +361,7 @@ void DrawListBuilder::DrawOpenDropdowns(const Runtime& runtime, const CameraView
   // An open list lies over everything else on the canvases.
   const float kx = view.screen.x > 0 ? view.canvas.x / view.screen.x : 1;
   const float ky = view.screen.y > 0 ? view.canvas.y / view.screen.y : 1;
-  runtime.ForEachObject([&](SceneObject& object) {
-    if (!object.activeInHierarchy()) return true;
-    const auto* dropdown = object.GetComponent<Dropdown>();
-    if (!dropdown || !dropdown->isExpanded()) return true;
+  for (const Dropdown* dropdown : dropdowns_) {
     for (int i = 0; i < static_cast<int>(dropdown->options.size()); ++i) {
       const Rect r = dropdown->OptionScreenRect(i);
       const Rect box{r.x * kx, view.canvas.y - (r.y + r.height) * ky, r.width * kx, r.height * ky};
@@ -374,8 +378,7 @@ void DrawListBuilder::DrawOpenDropdowns(const Runtime& runtime, const CameraView
       t.wrap = false;
       t.bestFit = true;
     }
-    return true;
-  });
+  }
 }
 
 }  // namespace ds
