@@ -301,21 +301,29 @@ void SdlHost::CheckAutomaticScreenshot() {
 }
 
 bool SdlHost::TakeScreenshot(const std::string& png_path, std::string& error) {
+  // Painted again into a texture of the logical canvas, so every screenshot is
+  // 540 x 960 whatever the window's size, letterbox or pixel density.
+  const int w = static_cast<int>(options_.canvas.x), h = static_cast<int>(options_.canvas.y);
+  SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!target || SDL_SetRenderTarget(renderer_, target) != 0) {
+    error = std::string("no picture to capture: ") + SDL_GetError();
+    if (target) SDL_DestroyTexture(target);
+    return false;
+  }
+  const CameraView view = MainCameraView(runtime_, options_.canvas);
+  builder_.Build(runtime_, view, draw_list_);
+  overlay_.AddTo(draw_list_, runtime_);
+  painter_->Paint(draw_list_, Letterbox::Fit(options_.canvas, options_.canvas));
+  std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 4);
+  const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, pixels.data(), w * 4) == 0;
+  if (!read) error = std::string("reading the picture failed: ") + SDL_GetError();
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_DestroyTexture(target);
+  if (!read) return false;
+  for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;  // the screen is opaque
+  // The window shows the same frame as before the capture.
   Draw();
-  const Rect area = letterbox_.CanvasRectInWindow();
-  SDL_Rect rect{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width + 0.5f),
-                static_cast<int>(area.height + 0.5f)};
-  if (rect.w <= 0 || rect.h <= 0) {
-    error = "the window has no area to capture";
-    return false;
-  }
-  std::vector<uint8_t> pixels(static_cast<size_t>(rect.w) * rect.h * 4);
-  if (SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_ABGR8888, pixels.data(), rect.w * 4) != 0) {
-    error = std::string("reading the picture failed: ") + SDL_GetError();
-    return false;
-  }
-  for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;  // the window is opaque
-  return WritePng(png_path, rect.w, rect.h, pixels.data(), error);
+  return WritePng(png_path, w, h, pixels.data(), error);
 }
 
 void SdlHost::RunFrames(int frames) {
