@@ -1,4 +1,4 @@
-// The window host end to end on SDL's offscreen driver (no display needed): a scene is
+// The window host end to end on SDL's dummy video driver (no display needed): a scene is
 // painted, a screenshot holds what was drawn where it was drawn, scripts' frames run.
 #include <gtest/gtest.h>
 
@@ -54,7 +54,9 @@ bool ReadOwnPng(const std::string& path, int& w, int& h, std::vector<uint8_t>& r
 class WindowHostTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // The dummy driver paints in memory without loading any GPU driver (those keep
+    // allocations of their own past exit, which the leak checker would report).
+    if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     WindowHostOptions options;
     options.allowOffscreen = true;
