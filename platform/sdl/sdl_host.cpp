@@ -271,9 +271,11 @@ void SdlHost::Draw() {
   painter_->Paint(draw_list_, letterbox_);
 }
 
-void SdlHost::Frame(double real_dt) {
+void SdlHost::Frame(double real_dt, bool scripted) {
   PumpEvents();
-  if (paused_) {
+  // A minimised game stands still; a script's frames run regardless, so a script gives
+  // the same result whatever happens to the window.
+  if (paused_ && !scripted) {
     SDL_Delay(50);  // minimised: no frames, little CPU
     return;
   }
@@ -331,7 +333,7 @@ void SdlHost::RunFrames(int frames) {
   for (int i = 0; i < frames && !runtime_.quitRequested(); ++i) {
     // Scripted frames advance by a fixed 1/60 s so a script reads the same everywhere;
     // the window still shows each one.
-    Frame(frame);
+    Frame(frame, true);
   }
 }
 
@@ -345,7 +347,7 @@ void SdlHost::RunGameSeconds(double seconds) {
   const double until = runtime_.time().time + seconds;
   int guard = 0;
   do {
-    Frame(1.0 / 60.0);
+    Frame(1.0 / 60.0, true);
   } while (runtime_.time().time < until && !runtime_.quitRequested() && ++guard < 1000000);
 }
 
@@ -356,7 +358,7 @@ void SdlHost::RunUntilQuit() {
     const Uint64 now = SDL_GetPerformanceCounter();
     const double dt = static_cast<double>(now - last_counter_) / frequency;
     last_counter_ = now;
-    Frame(dt);
+    Frame(dt, false);
     if (!vsync_active_) {
       // No vsync (software renderer, offscreen): pace to 60 frames a second ourselves.
       const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
