@@ -5,6 +5,7 @@
 
 #include "platform/particles.h"
 #include "platform/render/fill_amount.h"
+#include "platform/render/particle_look.h"
 #include "platform/render/sprite_library.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/dropdown.h"
@@ -203,6 +204,8 @@ void DrawListBuilder::DrawParticles(const Runtime& runtime, const CameraView& vi
     const float ppu = view.PixelsPerUnitAt(ps->transform().position());
     out.BeginTriangles(DrawLayer::Particles, ps->Id());
     ShapeBuilder b(out.vertices);
+    const ParticleLook* look = ps->gameObject().GetComponent<ParticleLook>();
+    const bool sprite = look && !look->sprite.empty();
     for (const Particle& p : ps->particles()) {
       const Color c = ps->DrawColor(p);
       if (c.a <= 0) continue;
@@ -210,10 +213,18 @@ void DrawListBuilder::DrawParticles(const Runtime& runtime, const CameraView& vi
       const float radius = std::max(0.75f, p.size * ppu * 0.5f);
       if (at.x + radius < 0 || at.y + radius < 0 || at.x - radius > view.canvas.x || at.y - radius > view.canvas.y)
         continue;
+      ++stats_.particlesDrawn;
+      if (sprite) {
+        // world rotation counter-clockwise; the canvas's y points down
+        const float a = p.rotation * kDegToRad, d = radius * 2;
+        const float cs = std::cos(a) * d, sn = std::sin(a) * d;
+        b.placement = {at, {cs, -sn}, {-sn, -cs}};
+        DrawSprite(b, look->sprite, c);
+        continue;
+      }
       // a soft rim makes dust and smoke read as puffs instead of hard dots
       b.Circle(at, radius, {c.r, c.g, c.b, c.a * 0.45f});
       b.Circle(at, radius * 0.7f, c);
-      ++stats_.particlesDrawn;
     }
     out.EndTriangles();
   }
