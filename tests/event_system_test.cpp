@@ -304,3 +304,26 @@ TEST(ScreenLocator, FindsUiAndSceneObjects) {
 }
 
 }  // namespace
+
+namespace {
+
+// A full-screen tutorial overlay with a hole over the highlighted button.
+class OverlayWithHole : public ds::Image {
+ public:
+  ds::Rect hole;
+  bool HitTest(ds::Vec2 screen) const override { return !hole.Contains(screen) && ds::Image::HitTest(screen); }
+};
+
+TEST(EventSystem, AnOverlayMayLetPressesThroughItsHole) {
+  Ui ui;
+  ui.MakeButton("BtnCollectGold", {100, 100, 100, 100});
+  ui.MakeButton("btnSettings", {300, 100, 100, 100});
+  ds::SceneObject* overlay = ui.canvas->CreateChild("pnlBlock");
+  overlay->AddComponent<ds::RectTransform>()->StretchToParent();
+  overlay->AddComponent<OverlayWithHole>()->hole = {100, 100, 100, 100};
+  ui.Tap({150, 150});
+  ui.Tap({350, 150});
+  EXPECT_EQ(ui.log, Log{"onClick BtnCollectGold"});
+}
+
+}  // namespace

@@ -26,6 +26,7 @@ struct RaycastResult {
   float distance = 0;        // from the camera, for scene objects
   Vec3 worldPosition;        // hit point for scene objects; element centre on screen for UI
   Vec2 screenPosition;
+  int displayIndex = 0;  // one display
 };
 
 struct PointerEventData {
