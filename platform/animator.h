@@ -36,16 +36,28 @@ struct AnimatorKeyframe {
   Vec3 localPosition, localEuler, localScale{1, 1, 1};
 };
 
+// A named moment inside a state ("the driver reaches the screw"); fires on every pass.
+struct AnimatorEvent {
+  float time = 0;
+  std::string name;
+};
+
 struct AnimatorState {
   std::string name;
   float duration = 1;  // seconds of one play-through
   bool loop = false;
   std::vector<AnimatorTransition> transitions;
   std::vector<AnimatorKeyframe> keyframes;  // sorted by time
+  std::vector<AnimatorEvent> events;
 };
 
 class Animator : public Component {
  public:
+  Animator() = default;
+  // A copy plays the same states from where the original is, without its handlers
+  // (they were bound to the original's neighbours).
+  Animator(const Animator& other);
+
   // content
   std::vector<AnimatorState> states;
   std::string entryState;  // empty: the first state
@@ -68,6 +80,11 @@ class Animator : public Component {
   int AddStateEndHandler(StateHandler handler, std::string state_filter = {});
   void RemoveStateEndHandler(int token);
 
+  // Animation events of the states, by name.
+  using EventHandler = std::function<void(std::string_view event)>;
+  int AddEventHandler(EventHandler handler);
+  void RemoveEventHandler(int token);
+
   // Advances by dt seconds (Update passes the frame's scaled time).
   void Advance(float dt);
 
@@ -81,7 +98,9 @@ class Animator : public Component {
   void EnterState(const AnimatorState& state);
   bool TryTransitions(const AnimatorState& state, bool at_end);
   void RaiseStateEnd(const std::string& state);
-  void ApplyPose(const AnimatorState& state) ;
+  void ApplyPose(const AnimatorState& state);
+  // Fires the events with from < time <= to (from itself too right after entering).
+  bool FireEvents(const AnimatorState& state, float from, float to);
 
   struct Handler {
     int token;
@@ -90,10 +109,12 @@ class Animator : public Component {
   };
   std::vector<std::pair<std::string, int>> parameters_;
   std::vector<Handler> handlers_;
+  std::vector<std::pair<int, EventHandler>> event_handlers_;
   int next_token_ = 1;
   std::string current_name_;
   float state_time_ = 0;
   bool end_reported_ = false;
+  bool fresh_ = true;  // no time has passed in this state yet
 };
 
 }  // namespace ds

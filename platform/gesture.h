@@ -39,6 +39,11 @@ struct Finger {
 
 class FingerUpdateEvents : public Component {
  public:
+  FingerUpdateEvents() = default;
+  // A copy keeps the settings but not the handlers: they were bound to other objects.
+  FingerUpdateEvents(const FingerUpdateEvents& other)
+      : Component(other), ignoreStationary(other.ignoreStationary), ignoreDown(other.ignoreDown) {}
+
   // content: skip updates in which the finger did not move
   bool ignoreStationary = false;
   // content: skip the press frame (its delta is always zero)
@@ -48,8 +53,8 @@ class FingerUpdateEvents : public Component {
   int AddHandler(Handler handler);
   void RemoveHandler(int token);
 
-  // Calls the handlers with this finger if the settings let it through.
-  void Deliver(const Finger& finger);
+  // Calls the handlers with this finger if the settings let it through; false if not.
+  bool Deliver(const Finger& finger);
 
   void OnEnable() override;
   void OnDisable() override;
@@ -70,8 +75,9 @@ class GestureSystem : public RuntimeSystem {
   void BeforeUpdate() override;
 
   // Hands one finger update with this scaled delta to every enabled FingerUpdateEvents
-  // now (the scripts' `finger DX DY`); the next fixed step sees its effect.
-  void InjectFingerUpdate(Vec2 scaled_delta);
+  // now (the scripts' `finger DX DY`); the next fixed step sees its effect. Returns how
+  // many components took it (0: nothing is listening).
+  int InjectFingerUpdate(Vec2 scaled_delta);
 
   // FingerUpdateEvents register while enabled.
   void Register(FingerUpdateEvents& events);
@@ -82,7 +88,7 @@ class GestureSystem : public RuntimeSystem {
   bool fingerActive() const { return finger_active_; }
 
  private:
-  void Dispatch(const Finger& finger);
+  int Dispatch(const Finger& finger);
 
   std::vector<Ref<FingerUpdateEvents>> listeners_;
   Finger finger_;

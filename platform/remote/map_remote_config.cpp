@@ -23,19 +23,32 @@ std::string MapRemoteConfig::GetString(std::string_view key, std::string_view de
   return v ? *v : std::string(default_value);
 }
 
+template <class T>
+T MapRemoteConfig::Parsed(std::string_view key, const std::string& text, std::optional<T> parsed, T default_value,
+                          std::string_view type) const {
+  if (parsed) return *parsed;
+  // Only the failure path may allocate: the happy path stays one lookup and one parse.
+  auto it = reported_.find(key);
+  if (it == reported_.end() || it->second != text) {
+    reported_.insert_or_assign(std::string(key), text);
+    log::Warn("tuning: \"{}\" = \"{}\" is not a valid {}; using the default {}", key, text, type, default_value);
+  }
+  return default_value;
+}
+
 int32_t MapRemoteConfig::GetInt(std::string_view key, int32_t default_value) const {
   const std::string* v = Find(key);
-  return v ? remote::ParseInt(*v).value_or(default_value) : default_value;
+  return v ? Parsed(key, *v, remote::ParseInt(*v), default_value, "integer") : default_value;
 }
 
 float MapRemoteConfig::GetFloat(std::string_view key, float default_value) const {
   const std::string* v = Find(key);
-  return v ? remote::ParseFloat(*v).value_or(default_value) : default_value;
+  return v ? Parsed(key, *v, remote::ParseFloat(*v), default_value, "number") : default_value;
 }
 
 bool MapRemoteConfig::GetBool(std::string_view key, bool default_value) const {
   const std::string* v = Find(key);
-  return v ? remote::ParseBool(*v).value_or(default_value) : default_value;
+  return v ? Parsed(key, *v, remote::ParseBool(*v), default_value, "bool (true/false)") : default_value;
 }
 
 void MapRemoteConfig::SetValue(std::string_view key, std::string_view value_text) {

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/remote_config.h"
@@ -30,9 +31,14 @@ class MapRemoteConfig final : public RemoteConfig {
 
  private:
   const std::string* Find(std::string_view key) const;
+  template <class T>
+  T Parsed(std::string_view key, const std::string& text, std::optional<T> parsed, T default_value,
+           std::string_view type) const;
   void PersistAll();
 
   std::map<std::string, std::string, std::less<>> values_;
+  // key -> the unparsable text already reported, so a per-step reader warns once, not every step
+  mutable std::map<std::string, std::string, std::less<>> reported_;
   std::shared_ptr<SaveDatabase> db_;
 };
 

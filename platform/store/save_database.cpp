@@ -68,6 +68,8 @@ bool RunSimple(sqlite3* db, const char* sql, int* rc_out, std::string* first_val
 Attempt TryOpen(const std::string& path) {
   std::error_code ec;
   const bool existed = fs::exists(path, ec);
+  // A directory (a mistyped --save) or a device is never ours to rename.
+  if (existed && !fs::is_regular_file(path, ec)) return Fail(nullptr, OpenOutcome::Unavailable, "not a regular file");
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) {

@@ -33,6 +33,7 @@ struct SequenceItem {
 };
 
 struct TweenSlot {
+  uint32_t number = 0;      // 1-based place in the pool; fixed for the slot's life
   uint32_t generation = 0;  // 0 while free
   TweenKind kind = TweenKind::Free;
   bool pendingRelease = false;
@@ -72,6 +73,13 @@ struct TweenSlot {
   float sequenceEnd = 0;
   float lastItemStart = 0;
   float lastTimeline = 0;
+
+  // Back to a free slot: drops the captured callbacks, keeps the place in the pool.
+  void Reset() {
+    uint32_t keep = number;
+    *this = TweenSlot{};
+    number = keep;
+  }
 
   // One loop of this tween plus its delay: the room it takes in a sequence. Infinite
   // loops inside a sequence play once.

@@ -63,6 +63,7 @@ struct TweenSystem::Pool {
   void Grow() {
     uint32_t first = SlotCount() + 1;
     chunks.push_back(std::make_unique<TweenSlot[]>(kChunkSize));
+    for (uint32_t i = 0; i < kChunkSize; ++i) chunks.back()[i].number = first + i;
     free.reserve(SlotCount());
     for (uint32_t i = kChunkSize; i-- > 0;) free.push_back(first + i);
     running.reserve(SlotCount());
@@ -89,14 +90,7 @@ TweenSlot* TweenSystem::Resolve(TweenId id) {
   return s.generation == id.generation ? &s : nullptr;
 }
 
-TweenId TweenSystem::IdOf(const TweenSlot& slot) const {
-  for (size_t c = 0; c < pool_->chunks.size(); ++c) {
-    const TweenSlot* base = pool_->chunks[c].get();
-    if (&slot >= base && &slot < base + kChunkSize)
-      return {static_cast<uint32_t>(c * kChunkSize + (&slot - base) + 1), slot.generation};
-  }
-  return {};
-}
+TweenId TweenSystem::IdOf(const TweenSlot& slot) const { return {slot.number, slot.generation}; }
 
 TweenSlot& TweenSystem::Create() {
   if (pool_->free.empty()) pool_->Grow();
@@ -326,7 +320,12 @@ void TweenSystem::Advance(float scaled_delta, float unscaled_delta) {
   for (size_t i = 0; i < count; ++i) {
     TweenId id = p.running[i];
     TweenSlot* s = Resolve(id);
-    if (!s || s->inSequence || s->paused) continue;
+    if (!s || s->inSequence) continue;
+    if (!stepper.TargetsAlive(*s)) {
+      KillSlot(*s, false);
+      continue;
+    }
+    if (s->paused) continue;
     float dt = s->unscaled ? unscaled_delta : scaled_delta;
 
     if (s->delayLeft > 0) {
@@ -334,10 +333,6 @@ void TweenSystem::Advance(float scaled_delta, float unscaled_delta) {
       if (s->delayLeft > 0) continue;
       dt = -s->delayLeft;
       s->delayLeft = 0;
-    }
-    if (!stepper.TargetsAlive(*s)) {
-      KillSlot(*s, false);
-      continue;
     }
     if (!s->started) {
       s->started = true;
@@ -395,8 +390,7 @@ void TweenSystem::Advance(float scaled_delta, float unscaled_delta) {
   p.running.resize(out);
   if (p.busy == 0) {
     for (uint32_t number : p.releasing) {
-      TweenSlot& s = p.At(number);
-      s = TweenSlot{};  // drops captured callbacks; keeps nothing alive
+      p.At(number).Reset();
       p.free.push_back(number);
     }
     p.releasing.clear();
@@ -431,7 +425,7 @@ void TweenSystem::KillSlot(TweenSlot& slot, bool complete) {
   if (pool_->busy == 0 && !pool_->releasing.empty()) {
     // Outside a pass nothing of these slots is executing; they can be reused now.
     for (uint32_t number : pool_->releasing) {
-      pool_->At(number) = TweenSlot{};
+      pool_->At(number).Reset();
       pool_->free.push_back(number);
     }
     pool_->releasing.clear();
@@ -459,8 +453,10 @@ bool Anchored(TweenSystem& system, const TweenSlot& s) {
 int TweenSystem::KillTarget(ObjectId target, bool complete) {
   if (!target) return 0;
   int killed = 0;
-  // Index loop: completing a tween may run callbacks that start new ones.
-  for (size_t i = 0; i < pool_->running.size(); ++i) {
+  // Only the tweens running now: a completion callback may start a fresh tween of the
+  // same object, and that one is meant to live.
+  size_t count = pool_->running.size();
+  for (size_t i = 0; i < count; ++i) {
     TweenSlot* s = Resolve(pool_->running[i]);
     if (s && !s->inSequence && Involves(*this, *s, target)) {
       KillSlot(*s, complete);
@@ -492,7 +488,8 @@ bool TweenSystem::HasTweensOf(ObjectId target) {
 }
 
 void TweenSystem::KillPunches(ObjectId target) {
-  for (size_t i = 0; i < pool_->running.size(); ++i) {
+  size_t count = pool_->running.size();
+  for (size_t i = 0; i < count; ++i) {
     TweenSlot* s = Resolve(pool_->running[i]);
     if (s && !s->inSequence && s->kind == TweenKind::Punch && s->target == target) KillSlot(*s, true);
   }

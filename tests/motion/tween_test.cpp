@@ -268,6 +268,30 @@ TEST_F(TweenTest, DestroyedTargetStopsQuietly) {
   EXPECT_EQ(TweenSystem::Current().ActiveCount(), 0u);
 }
 
+TEST_F(TweenTest, PausedTweensResumeAndStillDieWithTheirTarget) {
+  SceneObject* o = Make();
+  Tween t = MoveX(o->transform(), 1, 0.5f).SetEase(Ease::Linear).Pause();
+  Run(1);
+  EXPECT_EQ(o->transform().position().x, 0);
+  EXPECT_FALSE(t.IsPlaying());
+  t.Play();
+  Run(0.25);
+  EXPECT_NEAR(o->transform().position().x, 0.5f, 1e-4f);
+  t.Pause();
+  rt.Destroy(o);
+  Run(0.25);
+  EXPECT_FALSE(t);
+  EXPECT_EQ(TweenSystem::Current().ActiveCount(), 0u);
+}
+
+TEST_F(TweenTest, CompletingByTargetKeepsTweensItsCallbacksStart) {
+  SceneObject* o = Make();
+  Tween next;
+  MoveX(o->transform(), 1, 1).OnComplete([&] { next = MoveX(o->transform(), 0, 1); });
+  EXPECT_EQ(Kill(*o, true), 1);
+  EXPECT_TRUE(next);
+}
+
 TEST_F(TweenTest, TimeScaleSlowsScaledTweensOnly) {
   SceneObject* game = Make("game");
   SceneObject* menu = Make("menu");

@@ -61,6 +61,22 @@ TEST(MapRemoteConfig, ReadsFallBackToTheDefaultWhenAbsentOrUnparsable) {
   EXPECT_EQ(config.GetString("day_text", "day"), " Tag ");  // text is handed over untouched
 }
 
+TEST(MapRemoteConfig, AnUnparsableValueIsReportedOncePerValueNotPerRead) {
+  std::vector<std::string> warnings;
+  int sink = ds::log::AddSink([&](ds::log::Level level, std::string_view m) {
+    if (level >= ds::log::Level::Warn) warnings.emplace_back(m);
+  });
+  ds::MapRemoteConfig config;
+  config.SetValue("maximum_drill_speed", "abc");
+  for (int step = 0; step < 50; ++step) EXPECT_FLOAT_EQ(config.GetFloat("maximum_drill_speed", 1), 1.0f);
+  config.SetValue("maximum_drill_speed", "1.2.3");
+  EXPECT_FLOAT_EQ(config.GetFloat("maximum_drill_speed", 1), 1.0f);
+  ds::log::RemoveSink(sink);
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_NE(warnings[0].find("\"abc\""), std::string::npos);
+  EXPECT_NE(warnings[1].find("1.2.3"), std::string::npos);
+}
+
 class TuningFile : public SaveFileTest {
  protected:
   std::string Write(const std::string& name, const std::string& text) {

@@ -17,6 +17,8 @@ struct StoreKind {
   std::function<std::unique_ptr<ds::KeyValueStore>(const std::string& path)> make;
 };
 
+void PrintTo(const StoreKind& kind, std::ostream* os) { *os << kind.name; }
+
 class StoreSemantics : public SaveFileTest, public ::testing::WithParamInterface<StoreKind> {
  protected:
   void SetUp() override {

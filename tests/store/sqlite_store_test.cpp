@@ -183,6 +183,31 @@ TEST_F(SaveFile, DefaultPathFollowsTheUsersDataDirectory) {
   if (old_home) setenv("HOME", saved_home.c_str(), 1); else unsetenv("HOME");
 }
 
+TEST_F(SaveFile, APathThatIsADirectoryIsLeftAloneAndTheSessionRunsFromMemory) {
+  const std::string path = PathOf("folder");
+  std::filesystem::create_directories(path + "/inside");
+  auto store = ds::OpenPlayerStore(path);
+  store->SetInt("LastPlayedLevelNo", 2);
+  EXPECT_EQ(store->GetInt("LastPlayedLevelNo", 1), 2);
+  EXPECT_TRUE(std::filesystem::is_directory(path + "/inside")) << "never renamed or touched";
+  EXPECT_EQ(FilesInDir(), std::vector<std::string>{"folder"});
+  EXPECT_TRUE(Logged("memory"));
+}
+
+TEST_F(SaveFile, AReadOnlyFileIsLeftAlone) {
+  if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind root";
+  const std::string path = PathOf("save.db");
+  ds::OpenPlayerStore(path)->SetInt("LastPlayedLevelNo", 8);
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+  auto store = ds::OpenPlayerStore(path);
+  store->SetInt("LastPlayedLevelNo", 9);  // kept in memory for this session
+  EXPECT_EQ(store->GetInt("LastPlayedLevelNo", 1), 9);
+  store.reset();
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_EQ(ds::OpenPlayerStore(path)->GetInt("LastPlayedLevelNo", 1), 8);
+  EXPECT_EQ(FilesInDir(), std::vector<std::string>{"save.db"});
+}
+
 TEST_F(SaveFile, MissingDirectoriesAreCreated) {
   const std::string path = PathOf("nested/deeper/save.db");
   ds::OpenPlayerStore(path)->SetInt("a", 1);
