@@ -34,6 +34,8 @@ int RunHeadlessGame(const LaunchOptions& options) {
     env.host = &host;
     env.clock = &host.clock();
     env.ads = &host.ads();
+    env.haptics = &host.haptics();
+    env.audio = &host.audio();
     env.readTuning = &ReadTuningForScript;
     exit_code = ScriptRunner(std::move(env), std::cout, std::cerr).RunFile(options.script);
   } else if (options.frames) {

@@ -20,6 +20,11 @@ std::optional<int> ParseLaunchOptions(int argc, char** argv, LaunchOptions& opti
       ->check(CLI::NonNegativeNumber);
   app.add_option("--clock", options.clock,
                  "headless: the local clock's start, \"YYYY-MM-DD HH:MM:SS\" (default 2026-01-01 12:00:00)");
+  app.add_option("--screenshot", options.screenshot,
+                 "window: write the screen to this PNG after the first frames, then quit");
+  app.add_option("--screenshot-at", options.screenshotAt,
+                 "window: take the --screenshot once this many seconds have run")
+      ->check(CLI::NonNegativeNumber);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -17,6 +17,8 @@ struct LaunchOptions {
   std::string logLevel = "warn";
   std::optional<int> frames;        // headless without a script: frames to run
   std::string clock;                // headless: the local clock's start
+  std::string screenshot;           // window: write a PNG of the screen, then quit
+  std::optional<double> screenshotAt;  // window: ... once this many seconds have run
 };
 
 // Parses the command line. Returns an exit code when the launch should stop here

@@ -1,5 +1,7 @@
 #include "content/game_services.h"
 
+#include "content/sound_bank.h"
+
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "services/tamber_game_manager.h"
@@ -15,6 +17,7 @@ void AddGameServices(Scene& scene) {
   services->AddComponent<TamberGameManager>();
   services->AddComponent<SceneDataManager>();
   services->AddComponent<SceneLoadManager>();
+  AddAudioManager(scene);
 }
 
 }  // namespace ds

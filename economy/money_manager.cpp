@@ -39,7 +39,7 @@ float MoneyManager::GetMoney() {
 void MoneyManager::SaveMoney() { Store().SetFloat(PrefsKeyHolder::UserMoney, CurrentMoney); }
 
 void MoneyManager::SetUI() {
-  // TODO(rt-scene): show money_rules::FormatMoney(CurrentMoney) in txtMoney.
+  if (ds::Text* label = txtMoney.Get()) label->SetText(money_rules::FormatMoney(CurrentMoney));
 }
 
 void MoneyManager::AddMoney(float amount, MoneySource source) {

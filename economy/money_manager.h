@@ -11,6 +11,7 @@
 #include "economy/money_source.h"
 #include "platform/component.h"
 #include "platform/object_ref.h"
+#include "platform/ui/text.h"
 
 class MoneyManager : public ds::Component {
  public:
@@ -19,7 +20,7 @@ class MoneyManager : public ds::Component {
 
   // Optional, set with the scene: shows the balance; flying coins and punch effects of
   // other screens aim at it too.
-  // TODO(rt-scene): ds::Ref<Text> txtMoney once the UI text component lands.
+  ds::Ref<ds::Text> txtMoney;
   float CurrentMoney = 0;
 
   // lifecycle

@@ -5,7 +5,7 @@
 //                scene or copy has been built, so scene references are already set)
 //   OnEnable     each time the component becomes enabled and its object active
 //   Start        once, before the first fixed step or frame the component takes part in
-//   FixedUpdate  every fixed step; then trigger and collision notifications
+//   FixedUpdate  every fixed step; then trigger and collision notifications (enter, exit)
 //   Update       every rendered frame; then routines and tweens advance
 //   LateUpdate   after every frame
 //   OnDisable    each time it stops being enabled-and-active
@@ -75,6 +75,8 @@ class Component : public Object {
   // physics
   virtual void OnTriggerEnter(Collider& other) {}
   virtual void OnTriggerEnter2D(Collider2D& other) {}
+  virtual void OnTriggerExit(Collider& other) {}
+  virtual void OnTriggerExit2D(Collider2D& other) {}
   virtual void OnCollisionEnter(Collision& collision) {}
   // application
   virtual void OnApplicationFocus(bool focused) {}

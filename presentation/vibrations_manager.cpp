@@ -1,5 +1,6 @@
 #include "presentation/vibrations_manager.h"
 
+#include "core/game_controller.h"
 #include "economy/prefs_key_holder.h"
 #include "platform/inspector.h"
 #include "platform/routine.h"
@@ -84,8 +85,12 @@ ds::Routine VibrationsManager::PowerOffRoutine() {
 }
 
 DrillPulseInput VibrationsManager::ReadDrillState() const {
-  // TODO(drilling): read GameController::Instance (isFinished, sliderValue) once it lands.
   DrillPulseInput in;
+  // No session controller in the scene means no drilling, so nothing to feel.
+  if (const GameController* session = GameController::Instance.Get()) {
+    in.sessionFinished = session->isFinished;
+    in.sliderValue = session->sliderValue;
+  }
   in.vibrationsOn = vibrationsOn_;
   in.rock = Rock;
   return in;

@@ -1,6 +1,7 @@
 // The headless host: the same game without a window, as fast as the machine allows.
 // Frames are 1/60 s of real time each, so a run is the same on every machine; the local
-// wall clock stands still until a script moves it; adverts are scripted.
+// wall clock stands still until a script moves it; adverts are scripted; sound and
+// vibration are recorded instead of played.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +11,9 @@
 #include <string_view>
 
 #include "platform/ads/scripted_ad_service.h"
+#include "platform/audio/audio_backend.h"
 #include "platform/clock.h"
+#include "platform/haptics.h"
 #include "platform/host.h"
 #include "platform/runtime.h"
 #include "platform/service.h"
@@ -40,6 +43,8 @@ class HeadlessHost final : public Host {
   Runtime& runtime() override { return runtime_; }
   ManualLocalClock& clock() { return clock_; }
   ScriptedAdService& ads() { return ads_; }
+  RecordingHaptics& haptics() { return haptics_; }
+  RecordingAudioBackend& audio() { return audio_; }
 
   void RunFrames(int frames) override;
   void StepFixed(int steps) override;
@@ -53,8 +58,13 @@ class HeadlessHost final : public Host {
   Runtime runtime_;
   ManualLocalClock clock_;
   ScriptedAdService ads_;
+  RecordingHaptics haptics_;
+  RecordingAudioBackend audio_;
+  // Each host records its own plays, so two runs in one process never mix.
   ScopedService<LocalClock> clock_service_{&clock_};
   ScopedService<AdService> ad_service_{&ads_};
+  ScopedService<HapticsBackend> haptics_service_{&haptics_};
+  ScopedService<AudioBackend> audio_service_{&audio_};
 };
 
 }  // namespace ds

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "platform/analytics/event_service.h"
@@ -144,6 +145,34 @@ std::string AdsJson(const ScriptedAdService& ads) {
   a["crossPromoVisible"] = c.crossPromoVisible;
   Json j;
   j["ads"] = std::move(a);
+  return j.dump();
+}
+
+std::string AudioJson(const RecordingAudioBackend& audio) {
+  std::vector<std::string> playing = audio.Playing();
+  std::sort(playing.begin(), playing.end());
+  std::map<std::string, int> plays;
+  for (const auto& e : audio.events())
+    if (e.kind == RecordingAudioBackend::Event::Kind::Play) ++plays[e.clip];
+  Json a;
+  a["playing"] = playing;
+  Json counts = Json::object();
+  for (const auto& [clip, n] : plays) counts[clip] = n;
+  a["plays"] = std::move(counts);
+  Json j;
+  j["audio"] = std::move(a);
+  return j.dump();
+}
+
+std::string HapticsJson(const RecordingHaptics& haptics) {
+  Json h;
+  h["total"] = haptics.TotalCount();
+  for (size_t i = 0; i < kHapticPatternCount; ++i) {
+    auto pattern = static_cast<HapticPattern>(i);
+    h[std::string(HapticPatternName(pattern))] = haptics.Count(pattern);
+  }
+  Json j;
+  j["haptics"] = std::move(h);
   return j.dump();
 }
 

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/ads/scripted_ad_service.h"
+#include "platform/audio/audio_backend.h"
+#include "platform/haptics.h"
 #include "platform/headless/script_runner.h"
 #include "platform/store/key_value_store.h"
 
@@ -28,6 +30,10 @@ std::string TuningJson(std::string_view key, const TuningReading& reading);
 std::string EventsJson(const std::vector<EventRecord>& records);
 // {"ads":{...}}
 std::string AdsJson(const ScriptedAdService& ads);
+// {"audio":{"playing":[clip,...],"plays":{clip:n,...}}}
+std::string AudioJson(const RecordingAudioBackend& audio);
+// {"haptics":{"total":N,"LightImpact":n,...}}
+std::string HapticsJson(const RecordingHaptics& haptics);
 // {"clock":"YYYY-MM-DD HH:MM:SS"}
 std::string ClockJson(std::string_view text);
 // {"screenshot":PATH,"written":B,"reason":...}

@@ -8,6 +8,8 @@
 #include "platform/ads/scripted_ad_service.h"
 #include "platform/analytics/event_service.h"
 #include "platform/clock.h"
+#include "platform/gesture.h"
+#include "platform/haptics.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/script_json.h"
 #include "platform/headless/script_line.h"
@@ -52,6 +54,18 @@ std::string ObjectName(const ScriptLine& line, size_t index) {
 }
 
 }  // namespace
+
+Vec2 ScriptRunner::ScreenPointOf(Runtime& runtime, const std::string& name) const {
+  if (env_.locateOnScreen) {
+    if (std::optional<Vec2> at = env_.locateOnScreen(name)) return *at;
+  }
+  SceneObject* object = FindNamedObject(runtime, name);
+  if (!object) throw ScriptError("no object named '" + name + "'");
+  if (env_.locateOnScreen) throw ScriptError("'" + name + "' is not on the screen");
+  // Without a camera to ask, an object's world x and y stand for screen pixels.
+  Vec3 p = object->transform().position();
+  return {p.x, p.y};
+}
 
 ScriptRunner::ScriptRunner(ScriptEnvironment environment, std::ostream& out, std::ostream& err)
     : env_(std::move(environment)), out_(out), err_(err) {}
@@ -170,16 +184,7 @@ void ScriptRunner::Execute(const ScriptLine& line) {
   } else if (command == "press" || command == "move") {
     Vec2 at;
     if (line.size() == 2) {
-      std::string name = ObjectName(line, 1);
-      std::optional<Vec2> located = env_.locateOnScreen ? env_.locateOnScreen(name) : std::nullopt;
-      if (!located) {
-        SceneObject* object = FindNamedObject(runtime, name);
-        if (!object) throw ScriptError("no object named '" + name + "'");
-        Vec3 p = object->transform().position();
-        at = {p.x, p.y};
-      } else {
-        at = *located;
-      }
+      at = ScreenPointOf(runtime, ObjectName(line, 1));
     } else {
       line.ExpectCount(3, command + " X Y | " + command + " @NAME");
       at = {static_cast<float>(line.Number(1, "X")), static_cast<float>(line.Number(2, "Y"))};
@@ -193,25 +198,16 @@ void ScriptRunner::Execute(const ScriptLine& line) {
     input.PointerUp(input.pointerPosition());
   } else if (command == "tap") {
     line.ExpectCount(2, "tap @NAME");
-    std::string name = ObjectName(line, 1);
-    std::optional<Vec2> at = env_.locateOnScreen ? env_.locateOnScreen(name) : std::nullopt;
-    if (!at) {
-      SceneObject* object = FindNamedObject(runtime, name);
-      if (!object) throw ScriptError("no object named '" + name + "'");
-      if (env_.locateOnScreen) throw ScriptError("'" + name + "' is not on the screen");
-      Vec3 p = object->transform().position();
-      at = Vec2{p.x, p.y};
-    }
+    Vec2 at = ScreenPointOf(runtime, ObjectName(line, 1));
     // A tap is a press and a release on consecutive frames, as a finger gives them.
-    input.PointerDown(*at);
+    input.PointerDown(at);
     host.RunFrames(1);
-    input.PointerUp(*at);
+    input.PointerUp(at);
     host.RunFrames(1);
   } else if (command == "finger") {
     line.ExpectCount(3, "finger DX DY");
-    if (!env_.fingerUpdate) throw ScriptError("this build has no touch-gesture layer to send finger updates to");
     Vec2 delta{static_cast<float>(line.Number(1, "DX")), static_cast<float>(line.Number(2, "DY"))};
-    if (!env_.fingerUpdate(delta)) throw ScriptError("no finger gesture is listening");
+    GestureSystem::Current().InjectFingerUpdate(delta);
 
   // adverts --------------------------------------------------------------------------
   } else if (command == "ad") {
@@ -242,7 +238,7 @@ void ScriptRunner::Execute(const ScriptLine& line) {
 
   // output ---------------------------------------------------------------------------
   } else if (command == "print") {
-    line.ExpectAtLeast(2, "print scene|store|events|ads|clock|tuning KEY|@NAME");
+    line.ExpectAtLeast(2, "print scene|store|events|ads|audio|haptics|clock|tuning KEY|@NAME");
     const std::string& what = line.word(1);
     if (what == "scene") {
       line.ExpectCount(2, "print scene");
@@ -260,6 +256,14 @@ void ScriptRunner::Execute(const ScriptLine& line) {
       line.ExpectCount(2, "print ads");
       if (!env_.ads) throw ScriptError("adverts are not scripted on this host");
       out_ << AdsJson(*env_.ads) << "\n";
+    } else if (what == "audio") {
+      line.ExpectCount(2, "print audio");
+      if (!env_.audio) throw ScriptError("sound is not recorded on this host");
+      out_ << AudioJson(*env_.audio) << "\n";
+    } else if (what == "haptics") {
+      line.ExpectCount(2, "print haptics");
+      if (!env_.haptics) throw ScriptError("haptics are not recorded on this host");
+      out_ << HapticsJson(*env_.haptics) << "\n";
     } else if (what == "clock") {
       line.ExpectCount(2, "print clock");
       out_ << ClockJson(FormatClockText(Service<LocalClock>::Get().Now())) << "\n";

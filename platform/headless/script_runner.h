@@ -17,8 +17,11 @@
 namespace ds {
 
 class Host;
+class Runtime;
 class ManualLocalClock;
 class ScriptedAdService;
+class RecordingHaptics;
+class RecordingAudioBackend;
 class ScriptLine;
 
 // A tuning value as the game's facade returns it.
@@ -33,13 +36,13 @@ struct ScriptEnvironment {
   Host* host = nullptr;
   ManualLocalClock* clock = nullptr;
   ScriptedAdService* ads = nullptr;
+  RecordingHaptics* haptics = nullptr;
+  RecordingAudioBackend* audio = nullptr;
   // The facade's accessor for a tuning key; nullopt when no accessor reads that key.
   std::function<std::optional<TuningReading>(std::string_view key)> readTuning;
   // Where a named UI element or scene object is on the screen; nullopt when it is not
   // found or not visible. Without it, objects are placed by their world position.
   std::function<std::optional<Vec2>(std::string_view name)> locateOnScreen;
-  // One per-finger update of the touch-gesture layer with a scaled screen delta.
-  std::function<bool(Vec2 delta)> fingerUpdate;
 };
 
 class ScriptRunner {
@@ -54,6 +57,7 @@ class ScriptRunner {
 
  private:
   void Execute(const ScriptLine& line);
+  Vec2 ScreenPointOf(Runtime& runtime, const std::string& name) const;
 
   ScriptEnvironment env_;
   std::ostream& out_;

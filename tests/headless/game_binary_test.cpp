@@ -98,10 +98,28 @@ TEST_F(GameBinaryTest, UnknownStartSceneIsRefused) {
   EXPECT_NE(run.err.find("no scene named 'Moon'"), std::string::npos) << run.err;
 }
 
+TEST_F(GameBinaryTest, HeadlessWithoutAScriptRunsTheFramesAskedFor) {
+  std::string command = std::string("'") + DEEPSHAFT_GAME_BINARY + "' --headless --frames 120 >/dev/null 2>&1";
+  int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST_F(GameBinaryTest, WithoutADisplayTheWindowGamePointsToHeadless) {
+  std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY '") + DEEPSHAFT_GAME_BINARY + "' 2>'" +
+                        (dir / "err").string() + "' >/dev/null";
+  int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_NE(WEXITSTATUS(status), 0);
+  std::string err = ReadFile(dir / "err");
+  EXPECT_NE(err.find("no display"), std::string::npos) << err;
+  EXPECT_NE(err.find("--headless"), std::string::npos) << err;
+}
+
 TEST_F(GameBinaryTest, SameSeedAndScriptGiveTheSameOutput) {
   const std::string script =
       "store set LastPlayedLevelNo int 2\nload Loading\nwait 1.5\nprint scene\nclock +600\nprint clock\n"
-      "load GamePlay\nstep 120\nframes 30\nprint scene\nprint store\nprint events\nprint @GameServices\n";
+      "load GamePlay\nstep 120\nframes 30\nprint scene\nprint store\nprint events\nprint audio\nprint ads\nprint @GameServices\n";
   GameRun a = Run(script, "--seed 42");
   GameRun b = Run(script, "--seed 42");
   ASSERT_EQ(a.exitCode, 0) << a.err;

@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "content/scene_list.h"
+#include "platform/gesture.h"
+#include "platform/haptics.h"
 #include "platform/headless/headless_host.h"
 #include "platform/player_services.h"
 #include "platform/scene_object.h"
@@ -47,6 +49,8 @@ class ScriptRunnerTest : public ::testing::Test {
     env.host = &host;
     env.clock = &host.clock();
     env.ads = &host.ads();
+    env.haptics = &host.haptics();
+    env.audio = &host.audio();
     env.readTuning = &ReadTuningForScript;
     return ScriptRunner(env, out, err).RunText(text, "test.script");
   }
@@ -83,7 +87,7 @@ TEST_F(ScriptRunnerTest, BadLinesStopTheScriptWithExitTwoNamingTheLine) {
       {"print @Nobody", "no object named 'Nobody'"},
       {"print everything", "unknown print target"},
       {"tap PlayButton", "expected @NAME"},
-      {"finger 1 2", "no touch-gesture layer"},
+      {"finger 1", "usage: finger DX DY"},
   };
   for (auto [command, message] : cases) {
     std::string script = std::string("# a comment\n\nframes 1\n") + command + "\nprint scene\n";
@@ -150,6 +154,32 @@ TEST_F(ScriptRunnerTest, TapPressesAndReleasesOverANamedObject) {
   EXPECT_EQ(probe->ups, 2);
   EXPECT_FLOAT_EQ(probe->lastDown.x, 10);
   EXPECT_FLOAT_EQ(probe->lastDown.y, 20);
+}
+
+TEST_F(ScriptRunnerTest, FingerUpdatesReachGestureListenersWithTheScaledDelta) {
+  ASSERT_EQ(Run("load Probe\n"), 0);
+  auto* events = host.runtime().Find("PlayButton")->AddComponent<FingerUpdateEvents>();
+  std::vector<Vec2> deltas;
+  events->AddHandler([&](const Finger& f) { deltas.push_back(f.scaledDelta); });
+  ASSERT_EQ(Run("finger 3 -12.5\nfinger 0 4\n"), 0) << err.str();
+  ASSERT_EQ(deltas.size(), 2u);
+  EXPECT_FLOAT_EQ(deltas[0].x, 3);
+  EXPECT_FLOAT_EQ(deltas[0].y, -12.5f);
+  EXPECT_FLOAT_EQ(deltas[1].y, 4);
+}
+
+TEST_F(ScriptRunnerTest, HapticsArePrintedFromThisHostsRecorder) {
+  Service<HapticsBackend>::Get().Play(HapticPattern::Success);
+  Service<HapticsBackend>::Get().Play(HapticPattern::Success);
+  ASSERT_EQ(Run("print haptics\n"), 0) << err.str();
+  EXPECT_EQ(out.str(), R"({"haptics":{"total":2,"LightImpact":0,"MediumImpact":0,"Success":2,"Warning":0,"Failure":0}})"
+                       "\n");
+}
+
+TEST_F(ScriptRunnerTest, SoundGoesToThisHostsRecorder) {
+  ASSERT_EQ(Run("load Map1\nframes 2\nprint audio\n"), 0) << err.str();
+  EXPECT_NE(out.str().find(R"("playing":["music"])"), std::string::npos) << out.str();
+  EXPECT_GE(host.audio().PlayCount("music"), 1);
 }
 
 TEST_F(ScriptRunnerTest, StepAndWaitRunGameTime) {

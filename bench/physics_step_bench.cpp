@@ -1,0 +1,70 @@
+// One physics step in a scene like the drilling shaft: hundreds of still colliders (layers,
+// rocks, gold) and a few moving ones (the drill, its detectors, coins), with contacts
+// beginning and ending as the movers pass through.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+#include "bench/alloc_counter.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/physics_system.h"
+#include "platform/runtime.h"
+#include "platform/scene.h"
+
+namespace {
+
+class ContactCounter : public ds::Component {
+ public:
+  int contacts = 0;
+  void OnTriggerEnter(ds::Collider&) override { ++contacts; }
+  void OnTriggerExit(ds::Collider&) override { ++contacts; }
+  void OnTriggerEnter2D(ds::Collider2D&) override { ++contacts; }
+  void OnTriggerExit2D(ds::Collider2D&) override { ++contacts; }
+};
+
+template <class C>
+void PhysicsStep(benchmark::State& state) {
+  constexpr int kColliders = 500, kMoving = 5;
+  ds::Runtime rt;
+  std::vector<ds::SceneObject*> movers;
+  for (int i = 0; i < kColliders; ++i) {
+    ds::SceneObject* o = rt.ActiveScene()->CreateObject("c");
+    // A shaft 10 wide, a collider every 1.2 units down; some overlap their neighbours.
+    o->transform().SetPosition({static_cast<float>(i % 10) * 1.1f, -static_cast<float>(i / 10) * 1.2f, 0});
+    auto* c = o->AddComponent<C>();
+    c->isTrigger = true;
+    o->AddComponent<ContactCounter>();
+    if (i < kMoving) movers.push_back(o);
+  }
+  ds::PhysicsSystem& physics = rt.System<ds::PhysicsSystem>();
+  float t = 0;
+  auto move = [&] {
+    t += 0.02f;
+    for (size_t m = 0; m < movers.size(); ++m)
+      movers[m]->transform().SetPosition({static_cast<float>(m) * 2.0f, -30 + 28 * std::sin(t + m), 0});
+  };
+  // Warm up: every working buffer reaches its steady size.
+  for (int i = 0; i < 2000; ++i) {
+    move();
+    physics.Step();
+  }
+  uint64_t allocations = 0;
+  for (auto _ : state) {
+    move();
+    ds::bench::AllocationScope scope;
+    physics.Step();
+    allocations += scope.Count();
+  }
+  state.counters["allocs_per_step"] =
+      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+  state.counters["pairs"] = static_cast<double>(physics.overlappingPairs3D() + physics.overlappingPairs2D());
+}
+
+void BM_PhysicsStep3D(benchmark::State& state) { PhysicsStep<ds::BoxCollider>(state); }
+void BM_PhysicsStep2D(benchmark::State& state) { PhysicsStep<ds::BoxCollider2D>(state); }
+BENCHMARK(BM_PhysicsStep3D);
+BENCHMARK(BM_PhysicsStep2D);
+
+}  // namespace

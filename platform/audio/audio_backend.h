@@ -1,0 +1,75 @@
+// What plays sound: the SDL mixer in the window, a silent recorder elsewhere.
+// Voices are handles; a handle whose sound has ended (or was stopped) reads as not
+// playing, even after the backend reuses its channel for another sound.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace ds {
+
+struct AudioClip;
+
+using AudioVoice = uint32_t;  // 0 is never a voice
+inline constexpr AudioVoice kNoVoice = 0;
+
+class AudioBackend {
+ public:
+  virtual ~AudioBackend() = default;
+  // Starts the clip from its beginning; kNoVoice when it cannot be played.
+  virtual AudioVoice Play(const AudioClip& clip, float volume, float pitch, bool loop) = 0;
+  virtual void Stop(AudioVoice voice) = 0;
+  virtual bool IsPlaying(AudioVoice voice) const = 0;
+  virtual void SetVolume(AudioVoice voice, float volume) = 0;
+  // Application pause (minimised): everything holds and resumes together.
+  virtual void SetPaused(bool paused) = 0;
+
+  // The silent recorder (shared), used until a host provides a real backend.
+  static AudioBackend& Fallback();
+};
+
+// Plays nothing and keeps a journal of requests. One-shot sounds end after their clip's
+// length of real time (the runtime's unscaled clock), loops run until stopped.
+class RecordingAudioBackend : public AudioBackend {
+ public:
+  struct Event {
+    enum class Kind { Play, Stop } kind;
+    std::string clip;
+    float volume = 0;
+    bool loop = false;
+    double at = 0;  // real time since start
+    bool operator==(const Event&) const = default;
+  };
+
+  AudioVoice Play(const AudioClip& clip, float volume, float pitch, bool loop) override;
+  void Stop(AudioVoice voice) override;
+  bool IsPlaying(AudioVoice voice) const override;
+  void SetVolume(AudioVoice voice, float volume) override;
+  void SetPaused(bool paused) override { paused_ = paused; }
+
+  const std::vector<Event>& events() const { return events_; }
+  int PlayCount(const std::string& clip) const;
+  int StopCount(const std::string& clip) const;
+  std::vector<std::string> Playing() const;
+  void ClearJournal() { events_.clear(); }
+  bool paused() const { return paused_; }
+
+ private:
+  struct Voice {
+    AudioVoice id;
+    std::string clip;
+    double endsAt;  // infinity for loops
+    float volume;
+    bool stopped;
+  };
+  static double Now();
+  const Voice* FindVoice(AudioVoice id) const;
+
+  std::vector<Voice> voices_;
+  std::vector<Event> events_;
+  AudioVoice next_ = 1;
+  bool paused_ = false;
+};
+
+}  // namespace ds

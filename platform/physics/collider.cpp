@@ -1,0 +1,78 @@
+#include "platform/physics/collider.h"
+
+#include <cmath>
+
+#include "platform/physics/physics_system.h"
+#include "platform/runtime.h"
+#include "platform/scene_object.h"
+
+namespace ds {
+
+void Collider::OnEnable() { Runtime::Current().System<PhysicsSystem>().Register(*this); }
+
+void Collider::OnDisable() { Runtime::Current().System<PhysicsSystem>().Unregister(*this); }
+
+Bounds BoxCollider::bounds() const {
+  const Transform& t = transform();
+  Vec3 scale = t.lossyScale();
+  Quat r = t.rotation();
+  Vec3 half{std::fabs(size.x * scale.x) * 0.5f, std::fabs(size.y * scale.y) * 0.5f,
+            std::fabs(size.z * scale.z) * 0.5f};
+  // Enclose the rotated box: each world axis gets the projections of the three half axes.
+  Vec3 ax = r.Rotate({1, 0, 0}), ay = r.Rotate({0, 1, 0}), az = r.Rotate({0, 0, 1});
+  Vec3 ext{std::fabs(ax.x) * half.x + std::fabs(ay.x) * half.y + std::fabs(az.x) * half.z,
+           std::fabs(ax.y) * half.x + std::fabs(ay.y) * half.y + std::fabs(az.y) * half.z,
+           std::fabs(ax.z) * half.x + std::fabs(ay.z) * half.y + std::fabs(az.z) * half.z};
+  return {t.TransformPoint(center), ext};
+}
+
+std::optional<float> BoxCollider::IntersectRay(const Ray& ray, float max_distance, Vec3* normal) const {
+  // Slab test in the box's own space; an affine map keeps the ray parameter, so t is the
+  // world distance along the (unit) world direction.
+  const Transform& t = transform();
+  Vec3 scale = t.lossyScale();
+  if (scale.x == 0 || scale.y == 0 || scale.z == 0) return std::nullopt;
+  Vec3 o = t.InverseTransformPoint(ray.origin);
+  Vec3 d = t.InverseTransformPoint(ray.origin + ray.direction) - o;
+  Vec3 lo = center - size * 0.5f, hi = center + size * 0.5f;
+  float o_[3] = {o.x, o.y, o.z}, d_[3] = {d.x, d.y, d.z};
+  float lo_[3] = {lo.x, lo.y, lo.z}, hi_[3] = {hi.x, hi.y, hi.z};
+  float t_enter = -kInfinity, t_exit = kInfinity;
+  int enter_axis = -1;
+  float enter_sign = 0;
+  for (int i = 0; i < 3; ++i) {
+    if (std::fabs(d_[i]) < 1e-12f) {
+      if (o_[i] < lo_[i] || o_[i] > hi_[i]) return std::nullopt;
+      continue;
+    }
+    float t0 = (lo_[i] - o_[i]) / d_[i], t1 = (hi_[i] - o_[i]) / d_[i];
+    float sign = -1;  // entering through the low face
+    if (t0 > t1) {
+      std::swap(t0, t1);
+      sign = 1;
+    }
+    if (t0 > t_enter) {
+      t_enter = t0;
+      enter_axis = i;
+      enter_sign = sign;
+    }
+    t_exit = std::min(t_exit, t1);
+    if (t_enter > t_exit) return std::nullopt;
+  }
+  if (t_exit < 0) return std::nullopt;
+  float hit = std::max(t_enter, 0.0f);
+  if (hit > max_distance) return std::nullopt;
+  if (normal) {
+    if (t_enter < 0 || enter_axis < 0) {
+      *normal = -ray.direction;  // started inside
+    } else {
+      // Normals map with the inverse scale.
+      Vec3 n{enter_axis == 0 ? enter_sign / scale.x : 0, enter_axis == 1 ? enter_sign / scale.y : 0,
+             enter_axis == 2 ? enter_sign / scale.z : 0};
+      *normal = Normalized(t.rotation().Rotate(n));
+    }
+  }
+  return hit;
+}
+
+}  // namespace ds

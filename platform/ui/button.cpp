@@ -1,0 +1,13 @@
+#include "platform/ui/button.h"
+
+namespace ds {
+
+void Button::OnPointerClick(PointerEvent&) { Click(); }
+
+bool Button::Click() {
+  if (!IsInteractable()) return false;
+  onClick.Invoke();
+  return true;
+}
+
+}  // namespace ds
