@@ -15,14 +15,16 @@ ds::Bounds DrillContactBox::bounds() const {
   return {world_center, half};
 }
 
-void DrillContactBox::OnEnable() { DrillContactSystem::Current().Add(*this); }
+void DrillContactBox::OnEnable() {
+  if (space != ContactSpace::Area) DrillContactSystem::Current().Add(*this);
+}
 void DrillContactBox::OnDisable() {
   touching_.clear();
   if (ds::Runtime::HasCurrent()) DrillContactSystem::Current().Remove(*this);
 }
 
 void DrillContactBox::Inspect(ds::Inspector& out) const {
-  out.Field("space", space == ContactSpace::Physics2D ? "2D" : "3D");
+  out.Field("space", space == ContactSpace::Physics2D ? "2D" : space == ContactSpace::Physics3D ? "3D" : "area");
   out.Field("detects", detects);
   out.Field("touching", static_cast<int>(touching_.size()));
 }

@@ -15,8 +15,9 @@
 #include "platform/runtime.h"
 
 // Which physics world a box belongs to: the drill's 2D detector sees layer boxes, its 3D
-// detector sees rocks, gold and the stop point.
-enum class ContactSpace { Physics2D, Physics3D };
+// detector sees rocks, gold and the stop point. Area boxes only mark a region (the drag
+// area, coin spawn areas) and take part in no contacts.
+enum class ContactSpace { Physics2D, Physics3D, Area };
 
 class DrillContactBox;
 

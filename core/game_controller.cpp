@@ -108,8 +108,7 @@ void GameController::Start() {
   Show(oil_fill, false);
   Show(oil_blow, false);
   Show(controller, false);
-  // The opening move has already handed over when it has nothing to fly.
-  if (!(SceneVfxManager::Instance && SceneVfxManager::Instance->ReadyToStart)) isReadyToStart = false;
+  isReadyToStart = false;
   GenerateObstaclesAtStart();
   if (VibrationsManager::Instance) VibrationsManager::Instance->PlayPowerOff();
   nextSessionNumToShowReview = SessionCount() + Tuning().show_rate_pop_up_every_session_count();
@@ -487,6 +486,7 @@ void GameController::OrderHole() {
 ds::SceneObject* GameController::CloneMask() {
   if (!Masks) return nullptr;
   ds::Transform& t = Masks->transform();
+  // The copy stays at the finished column; its shaft is frozen by being a copy.
   ds::SceneObject* copy = ds::Runtime::Current().Instantiate(*Masks, t.position(), t.rotation());
   copy->transform().SetLocalScale(t.lossyScale());
   copy->SetActive(true);
