@@ -26,9 +26,10 @@
 #include "platform/scene.h"
 #include "presentation/scene_vfx_manager.h"
 #include "presentation/shaft_follower.h"
-#include "presentation/side_view_camera.h"
+#include "platform/camera.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
 #include "presentation/vibrations_manager.h"
-#include "shell/hud_label.h"
 #include "shell/ui_controller.h"
 
 namespace ds {
@@ -81,7 +82,7 @@ BuiltSegment BuildSegment(SceneObject& env_root, const GroundTheme& theme, int i
     band->pattern = look.pattern;
     band->patternSeed = static_cast<uint32_t>(j * 7 + index * 131 + 1);
     band->topColor = mathf::LerpUnclamped(look.color, Color::White(), 0.12f);
-    AddBox(*layer, ContactSpace::Physics2D, {kSegmentWidth, look.thickness, 1});
+    AddTrigger2D(*layer, {kSegmentWidth, look.thickness});
     auto* record = layer->AddComponent<LayerItemManager>();
     record->itemType = ItemType::Layer;
     record->ParticleColor = look.color;
@@ -101,7 +102,7 @@ BuiltSegment BuildSegment(SceneObject& env_root, const GroundTheme& theme, int i
   oil->SetTag("Oil");
   auto* pool = AddRect(*oil, {kSegmentWidth, theme.oilThickness}, theme.oil, order::kGround);
   pool->topColor = theme.oilShine;
-  AddBox(*oil, ContactSpace::Physics2D, {kSegmentWidth, theme.oilThickness, 1});
+  AddTrigger2D(*oil, {kSegmentWidth, theme.oilThickness});
   auto* oil_record = oil->AddComponent<LayerItemManager>();
   oil_record->itemType = ItemType::Oil;
   oil_record->ParticleColor = theme.oil;
@@ -137,7 +138,7 @@ SceneObject* BuildObstacleTemplate(SceneObject& parent, const ObstacleKind& kind
   SceneObject* o = Child(parent, std::string(kind.name) + std::to_string(variant), {0, 0, 0});
   o->SetTag(kind.itemType == ItemType::Gold ? "Gold" : "Rock");
   AddSprite(*o, look.sprite, look.size, order::kObstacle, kind.color);
-  AddBox(*o, ContactSpace::Physics3D, {look.size.x * 0.9f, look.size.y * 0.9f, 1});
+  AddTrigger3D(*o, {look.size.x * 0.9f, look.size.y * 0.9f, 1});
   auto* record = o->AddComponent<LayerItemManager>();
   record->itemType = kind.itemType;
   record->goldValue = kind.goldValue;
@@ -270,7 +271,7 @@ struct BuiltRig {
   SceneObject *oilFill, *oilBlow, *oilBase, *oilDrops;
   SceneObject *fill, *minPoint, *maxPoint;
   SceneObject *fuelPanel, *brokenPanel, *oilBanner, *collectedPanel;
-  HudLabel *depthLabel, *collectedLabel, *moneyLabel;
+  Text *depthLabel, *collectedLabel, *moneyLabel;
 };
 
 void BuildControls(BuiltRig& b) {
@@ -281,7 +282,7 @@ void BuildControls(BuiltRig& b) {
   SceneObject* area = Child(*panel, "DrillArea", {0, 0, 0});
   AddRoundedRect(*area, {0.55f, 2.2f}, 0.27f, Color::Hex(0xffffff, 0.22f), order::kHud + 1);
   b.area = area->AddComponent<DrillAreaController>();
-  b.area->m_Collider = AddBox(*area, ContactSpace::Area, {1.4f, 2.2f, 1});
+  b.area->m_Collider = AddTrigger3D(*area, {1.4f, 2.2f, 0.2f});
 
   SceneObject* knob = Child(*area, "Slider", {0, 1.0f, -0.01f});
   AddSprite(*knob, "lever_knob", {0.62f, 0.62f}, order::kHud + 3);
@@ -312,10 +313,10 @@ void BuildHud(BuiltRig& b) {
   AddSprite(*b.fill, "drill_head", {0.26f, 0.3f}, order::kHud + 2);
 
   SceneObject* hud = Child(*b.camera, "HUD", {0, 0, 9});
-  b.depthLabel = Child(*hud, "txtDepth", {0, 3.95f, 0})->AddComponent<HudLabel>();
+
   b.collectedPanel = Child(*hud, "CollectedPanel", {-1.9f, 3.95f, 0});
   AddSprite(*b.collectedPanel, "coin", {0.32f, 0.32f}, order::kHud + 1);
-  b.collectedLabel = Child(*b.collectedPanel, "CurrentCollected", {0.4f, 0, 0})->AddComponent<HudLabel>();
+
   b.fuelPanel = Child(*hud, "pnlFuel", {-2.45f, -1.2f, 0});
   AddRoundedRect(*b.fuelPanel, {0.28f, 2.2f}, 0.14f, Color::Hex(0x1d2b3a, 0.55f), order::kHud);
   AddSprite(*Child(*b.fuelPanel, "Icon", {0, -1.35f, 0}), "fuel_can", {0.36f, 0.36f}, order::kHud + 1);
@@ -324,7 +325,17 @@ void BuildHud(BuiltRig& b) {
   AddSprite(*Child(*b.brokenPanel, "Icon", {0, 0.2f, 0}), "wrench", {0.9f, 0.9f}, order::kHud + 6);
   b.oilBanner = Child(*hud, "txtOilReach", {0, 1.9f, 0});
   AddSprite(*b.oilBanner, "oil_drop", {0.9f, 1.1f}, order::kHud + 5);
-  b.moneyLabel = Child(*hud, "MoneyLabel", {1.9f, 3.95f, 0})->AddComponent<HudLabel>();
+
+}
+
+void BuildHudLabels(Scene& scene, BuiltRig& b) {
+  SceneObject* canvas_root = scene.CreateObject("Canvas");
+  canvas_root->AddComponent<Canvas>()->sortingOrder = 0;
+  canvas_root->AddComponent<RectTransform>();
+  b.depthLabel = AddLabel(*canvas_root, "txtDepth", {0.5f, 1}, {0, -92}, {300, 48}, 34, Color::White(), "0 ft");
+  b.collectedLabel =
+      AddLabel(*canvas_root, "CurrentCollected", {0, 1}, {118, -92}, {160, 40}, 28, Color::Hex(0xffd23f), "0");
+  b.moneyLabel = AddLabel(*canvas_root, "txtMoney", {1, 1}, {-100, -92}, {170, 40}, 28, Color::Hex(0xffd23f), "0");
 }
 
 BuiltRig BuildRig(Scene& scene, const GroundTheme& theme) {
@@ -335,12 +346,12 @@ BuiltRig BuildRig(Scene& scene, const GroundTheme& theme) {
 
   SceneObject* stop = Child(*b.rig, "StopPoint", {0, kStopPointY, 0});
   stop->SetTag("StopPoint");
-  AddBox(*stop, ContactSpace::Physics3D, {0.6f, 0.2f, 1});
+  AddTrigger3D(*stop, {0.6f, 0.2f, 1});
 
   b.drill = Child(*b.rig, "Drill", {0, kDrillStartY, 0});
   b.drill->SetTag("Player");
-  AddBox(*b.drill, ContactSpace::Physics2D, {0.12f, 0.12f, 1}, true);
-  AddBox(*b.drill, ContactSpace::Physics3D, {0.12f, 0.12f, 1}, true);
+  AddTrigger2D(*b.drill, {0.12f, 0.12f});
+  AddTrigger3D(*b.drill, {0.12f, 0.12f, 4});  // deep enough to reach the ground's plane
   b.drillGeo = Child(*b.drill, "DrillGeo", {0, 0, -0.1f});
   AddSprite(*b.drillGeo, "drill_bit", {0.42f, 0.85f}, order::kDrill + 1)->pivot = {0.5f, 0.0f};
   // The drill string from the derrick down to the bit.
@@ -374,7 +385,10 @@ BuiltRig BuildRig(Scene& scene, const GroundTheme& theme) {
 
   b.camera = Child(*b.drill, "Main Camera", {0, kCameraOffsetY, kCameraZ});
   b.camera->SetTag("MainCamera");
-  b.camera->AddComponent<SideViewCamera>()->orthographicSize = kCameraSize;
+  auto* camera = b.camera->AddComponent<Camera>();
+  camera->orthographic = true;
+  camera->orthographicSize = kCameraSize;
+  camera->backgroundColor = theme.skyTop;
   b.cleanupLine = Child(*b.drill, "CleanupLine", {0, kCleanupOffsetY, 0});
   BuildControls(b);
   BuildHud(b);
@@ -415,6 +429,7 @@ void BuildGamePlayScene(Scene& scene) {
   }
 
   BuiltRig rig = BuildRig(scene, sky_theme);
+  BuildHudLabels(scene, rig);
 
   SceneObject* managers = scene.CreateObject("Managers");
   auto* vfx = Child(*managers, "SceneVfxManager", {0, 0, 0})->AddComponent<SceneVfxManager>();
@@ -422,7 +437,7 @@ void BuildGamePlayScene(Scene& scene) {
   vfx->ReadyToStart = ready_to_start;
   Child(*managers, "FuelManager", {0, 0, 0})->AddComponent<FuelManager>();
   Child(*managers, "VibrationsManager", {0, 0, 0})->AddComponent<VibrationsManager>();
-  Child(*managers, "MoneyManager", {0, 0, 0})->AddComponent<MoneyManager>();
+  Child(*managers, "MoneyManager", {0, 0, 0})->AddComponent<MoneyManager>()->txtMoney = rig.moneyLabel;
   auto* progress = Child(*managers, "ProgressManager", {0, 0, 0})->AddComponent<ProgressManager>();
   progress->Fill = rig.fill;
   progress->MinPoint = rig.minPoint;
@@ -433,8 +448,11 @@ void BuildGamePlayScene(Scene& scene) {
   SceneObject* coin = Child(*coins, "CoinTemplate", {0, 0, 0});
   AddSprite(*coin, "coin", {0.34f, 0.34f}, order::kHud + 4);
   coin->SetActive(false);
-  AddBox(*Child(*coins, "LayerCoinArea", {-0.9f, 0, 0}), ContactSpace::Area, {1.2f, 0.8f, 1});
-  AddBox(*Child(*coins, "RockCoinArea", {0.9f, 0, 0}), ContactSpace::Area, {0.8f, 0.6f, 1});
+  // Areas only: the coin spawner reads their boxes; they take part in no contacts.
+  Child(*coins, "LayerCoinArea", {-0.9f, 0, 0})->AddComponent<BoxCollider2D>()->size = {1.2f, 0.8f};
+  Child(*coins, "RockCoinArea", {0.9f, 0, 0})->AddComponent<BoxCollider2D>()->size = {0.8f, 0.6f};
+  coins->FindChild("LayerCoinArea")->GetComponent<BoxCollider2D>()->SetEnabled(false);
+  coins->FindChild("RockCoinArea")->GetComponent<BoxCollider2D>()->SetEnabled(false);
 
   SceneObject* hud_root = scene.CreateObject("UIController");
   auto* ui = hud_root->AddComponent<UIController>();
@@ -488,12 +506,12 @@ void BuildGamePlayScene(Scene& scene) {
   Ref<GameController> controller_ref(gc);
   auto* on_layer = gc_root->AddComponent<EventListener>();
   on_layer->gEvent = layer_entered;
-  on_layer->response.AddListener([controller_ref](SceneObject* go) {
+  on_layer->response.Add([controller_ref](SceneObject* go) {
     if (controller_ref) controller_ref->LayerEnter(go);
   });
   auto* on_ready = gc_root->AddComponent<EventListener>();
   on_ready->gEvent = ready_to_start;
-  on_ready->response.AddListener([controller_ref](SceneObject* go) {
+  on_ready->response.Add([controller_ref](SceneObject* go) {
     if (controller_ref) controller_ref->ReadyToStart(go);
   });
 }

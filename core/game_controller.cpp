@@ -19,6 +19,7 @@
 #include "platform/inspector.h"
 #include "platform/log.h"
 #include "platform/particles.h"
+#include "platform/physics/collider.h"
 #include "platform/render/renderer.h"
 #include "platform/runtime.h"
 #include "platform/scene_object.h"
@@ -65,9 +66,7 @@ bool IsShown(const ds::Ref<ds::SceneObject>& object) { return object && object->
 
 // The world box of the 3D box on an obstacle (its break-through height).
 float ObstacleHeight(ds::SceneObject& obstacle) {
-  for (const auto& c : obstacle.components())
-    if (auto* box = dynamic_cast<DrillContactBox*>(c.get()); box && box->space == ContactSpace::Physics3D)
-      return box->bounds().Size().y;
+  if (auto* box = obstacle.GetComponent<ds::BoxCollider>()) return box->bounds().Size().y;
   return 0;
 }
 

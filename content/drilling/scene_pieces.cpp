@@ -1,5 +1,7 @@
 #include "content/drilling/scene_pieces.h"
 
+#include "platform/ui/rect_transform.h"
+
 namespace drilling_content {
 
 ds::SceneObject* Child(ds::SceneObject& parent, std::string name, ds::Vec3 localPosition) {
@@ -44,12 +46,37 @@ ds::CircleRenderer* AddCircle(ds::SceneObject& o, float radius, ds::Color color,
   return r;
 }
 
-DrillContactBox* AddBox(ds::SceneObject& o, ContactSpace space, ds::Vec3 size, bool detects) {
-  auto* box = o.AddComponent<DrillContactBox>();
-  box->space = space;
+ds::BoxCollider2D* AddTrigger2D(ds::SceneObject& o, ds::Vec2 size) {
+  auto* box = o.AddComponent<ds::BoxCollider2D>();
   box->size = size;
-  box->detects = detects;
+  box->isTrigger = true;
   return box;
+}
+
+ds::BoxCollider* AddTrigger3D(ds::SceneObject& o, ds::Vec3 size) {
+  auto* box = o.AddComponent<ds::BoxCollider>();
+  box->size = size;
+  box->isTrigger = true;
+  return box;
+}
+
+ds::Text* AddLabel(ds::SceneObject& canvas, std::string name, ds::Vec2 anchor, ds::Vec2 offset, ds::Vec2 size,
+                   int fontSize, ds::Color color, std::string_view text) {
+  ds::SceneObject* o = canvas.CreateChild(std::move(name));
+  auto* rect = o->AddComponent<ds::RectTransform>();
+  rect->anchorMin = anchor;
+  rect->anchorMax = anchor;
+  rect->sizeDelta = size;
+  rect->SetAnchoredPosition(offset);
+  auto* label = o->AddComponent<ds::Text>();
+  label->text = std::string(text);
+  label->fontSize = fontSize;
+  label->color = color;
+  label->bold = true;
+  label->raycastTarget = false;
+  label->outline.enabled = true;
+  label->outline.color = ds::Color::Hex(0x1d2b3a, 0.8f);
+  return label;
 }
 
 }  // namespace drilling_content

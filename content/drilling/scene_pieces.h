@@ -5,7 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/drill_contacts.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/ui/text.h"
 #include "platform/math.h"
 #include "platform/render/shape_renderers.h"
 #include "platform/scene_object.h"
@@ -20,7 +22,12 @@ ds::SpriteRenderer* AddSprite(ds::SceneObject& o, std::string_view sprite, ds::V
                               ds::Color tint = ds::Color::White());
 ds::CircleRenderer* AddCircle(ds::SceneObject& o, float radius, ds::Color color, int order,
                               ds::Vec2 stretch = {1, 1});
-DrillContactBox* AddBox(ds::SceneObject& o, ContactSpace space, ds::Vec3 size, bool detects = false);
+// Trigger volumes: 2D for the layers the drill passes, 3D for rocks, gold and the stop point.
+ds::BoxCollider2D* AddTrigger2D(ds::SceneObject& o, ds::Vec2 size);
+ds::BoxCollider* AddTrigger3D(ds::SceneObject& o, ds::Vec3 size);
+// A HUD label on a screen canvas: anchored at a point of the screen (0..1), in canvas units.
+ds::Text* AddLabel(ds::SceneObject& canvas, std::string name, ds::Vec2 anchor, ds::Vec2 offset, ds::Vec2 size,
+                   int fontSize, ds::Color color, std::string_view text);
 
 // draw orders, back to front
 namespace order {
