@@ -155,8 +155,7 @@ SceneObject* BuildObstacleTemplate(SceneObject& parent, const ObstacleKind& kind
   sparks->shape.radius = 0.1f;
   sparks->maxParticles = 30;
   sparks->simulationSpace = ParticleSpace::World;
-  crack->SetActive(false);
-  record->rockCrackVfx = crack;
+  record->rockCrackVfx = crack;  // hidden by the record when the obstacle starts
 
   SceneObject* burst = Child(*o, "Break", {0, 0, -0.05f});
   auto* chunks = burst->AddComponent<ParticleSystem>();
@@ -172,7 +171,6 @@ SceneObject* BuildObstacleTemplate(SceneObject& parent, const ObstacleKind& kind
   chunks->shape.radius = 0.15f;
   chunks->simulationSpace = ParticleSpace::World;
   chunks->maxParticles = 16;
-  burst->SetActive(false);
   record->rockDestroyVfx = burst;
 
   o->SetActive(false);  // templates wait inactive; the generator activates its copies

@@ -134,6 +134,7 @@ void GameController::Inspect(ds::Inspector& out) const {
   out.Field("drillY", DrillY());
   out.Field("currentLayer", currentLayer ? std::string_view(currentLayer->name()) : "");
   out.Field("currentHardness", currentLayerItemManager ? currentLayerItemManager->Hardness : 0.0f);
+  out.Field("currentItemType", currentLayerItemManager ? ItemTypeName(currentLayerItemManager->itemType) : "");
   out.Field("totalCollectGold", totalCollectGold);
   out.Field("LastObstacles", static_cast<int>(LastObstacles.size()));
   out.Field("SessionCount", SessionCount());
