@@ -24,8 +24,9 @@ int RunHeadlessGame(const LaunchOptions& options) {
     host_options.clockStart = *start;
   }
 
-  HeadlessHost host(host_options);
+  // The store outlives the host: components may still save while the scenes are torn down.
   auto services = OpenPlayerServices(options);
+  HeadlessHost host(host_options);
   if (!OpenFirstScene(host.runtime(), options)) return ScriptRunner::kExitScriptError;
 
   int exit_code = 0;

@@ -1,5 +1,7 @@
 #include "content/scene_builders.h"
 
+#include "content/loading_scene_art.h"
+
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "shell/main_screen_controller.h"
@@ -10,6 +12,7 @@ namespace ds {
 void BuildMainScreenScene(Scene& scene) {
   SceneObject* screen = scene.CreateObject("MainScreen");
   screen->AddComponent<MainScreenController>()->playSceneName = "GamePlay";
+  AddMainScreenArt(scene);
 }
 
 }  // namespace ds

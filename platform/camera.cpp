@@ -1,10 +1,12 @@
 #include "platform/camera.h"
+#include "platform/inspector.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/runtime.h"
 #include "platform/scene_object.h"
+#include "platform/ui/event_system.h"
 
 namespace ds {
 
@@ -22,6 +24,7 @@ constexpr float kMinDepth = 1e-6f;
 void Camera::OnEnable() {
   auto& list = Registry();
   if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
+  EventSystem::Current();  // scene objects under the pointer are found through the camera
 }
 
 void Camera::OnDisable() { std::erase(Registry(), this); }
@@ -102,6 +105,16 @@ Ray Camera::ViewportPointToRay(Vec2 viewport) const {
 Ray Camera::ScreenPointToRay(Vec2 screen) const {
   Vec3 v = ScreenToViewportPoint({screen.x, screen.y, 0});
   return ViewportPointToRay({v.x, v.y});
+}
+
+}  // namespace ds
+
+namespace ds {
+
+void Camera::Inspect(Inspector& out) const {
+  out.Field("orthographic", orthographic);
+  out.Field(orthographic ? "orthographicSize" : "fieldOfView", orthographic ? orthographicSize : fieldOfView);
+  out.Field("position", transform().position());
 }
 
 }  // namespace ds

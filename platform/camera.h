@@ -48,6 +48,7 @@ class Camera : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  void Inspect(Inspector& out) const override;
 };
 
 }  // namespace ds

@@ -12,7 +12,7 @@
 
 namespace ds {
 
-struct PointerEvent {
+struct HostPointerEvent {
   enum class Kind { Down, Move, Up };
   enum class Source { Mouse, SyntheticMouse, Finger };
   Kind kind = Kind::Down;
@@ -24,7 +24,7 @@ struct PointerEvent {
 
 class PointerRouter {
  public:
-  void Handle(const PointerEvent& event, const Letterbox& box, Input& input);
+  void Handle(const HostPointerEvent& event, const Letterbox& box, Input& input);
 
   // Presses offered here first; when it returns true the press and its drag and release
   // stay away from the game (the debug overlay's picking). Canvas pixels, y down.
@@ -39,7 +39,7 @@ class PointerRouter {
 
  private:
   enum class Owner { None, Mouse, Finger };
-  void Press(const PointerEvent& event, const Letterbox& box, Input& input, Owner owner);
+  void Press(const HostPointerEvent& event, const Letterbox& box, Input& input, Owner owner);
   Owner owner_ = Owner::None;
   int64_t finger_ = 0;
   bool diverted_ = false;

@@ -24,8 +24,8 @@ namespace {
 class Tappable : public ds::Component, public ds::PointerDownHandler, public ds::PointerClickHandler {
  public:
   std::vector<std::string>* log = nullptr;
-  void OnPointerDown(ds::PointerEvent&) override { log->push_back("down " + name()); }
-  void OnPointerClick(ds::PointerEvent&) override { log->push_back("click " + name()); }
+  void OnPointerDown(ds::PointerEventData&) override { log->push_back("down " + name()); }
+  void OnPointerClick(ds::PointerEventData&) override { log->push_back("click " + name()); }
 };
 
 struct Ui {
@@ -108,6 +108,18 @@ TEST(EventSystem, ClickGoesToTheTopmostElementOnly) {
   ui.log.clear();
   ui.Tap({110, 110});  // only "under" is there
   EXPECT_EQ(ui.log, Log{"onClick under"});
+}
+
+TEST(EventSystem, TheClickedButtonIsSelectedWhileItsHandlersRun) {
+  Ui ui;
+  ds::Button* area = ui.MakeButton("Area3", {100, 100, 100, 100});
+  area->gameObject().SetTag("Area3");
+  std::string seen;
+  area->onClick.Add([&] { seen = ds::EventSystem::Current().currentSelectedGameObject()->tag(); });
+  ui.Tap({150, 150});
+  EXPECT_EQ(seen, "Area3");
+  ui.Tap({400, 800});  // nothing there
+  EXPECT_EQ(ds::EventSystem::Current().currentSelectedGameObject(), nullptr);
 }
 
 TEST(EventSystem, AQuickTapIsOneClick) {
@@ -256,8 +268,8 @@ TEST(EventSystem, ToggleAndDropdown) {
 class SelfDestroying : public ds::Component, public ds::PointerClickHandler, public ds::PointerUpHandler {
  public:
   int ups = 0, clicks = 0;
-  void OnPointerUp(ds::PointerEvent&) override { ++ups; }
-  void OnPointerClick(ds::PointerEvent&) override {
+  void OnPointerUp(ds::PointerEventData&) override { ++ups; }
+  void OnPointerClick(ds::PointerEventData&) override {
     ++clicks;
     ds::Runtime::Current().DestroyImmediate(&gameObject());
   }
@@ -289,6 +301,29 @@ TEST(ScreenLocator, FindsUiAndSceneObjects) {
   EXPECT_NEAR(p.y, 480 - 48, 1e-2f);
   pump->transform().SetPosition({0, 0, -20});  // behind the camera
   EXPECT_FALSE(ds::LocateOnScreen(pump->gameObject()));
+}
+
+}  // namespace
+
+namespace {
+
+// A full-screen tutorial overlay with a hole over the highlighted button.
+class OverlayWithHole : public ds::Image {
+ public:
+  ds::Rect hole;
+  bool HitTest(ds::Vec2 screen) const override { return !hole.Contains(screen) && ds::Image::HitTest(screen); }
+};
+
+TEST(EventSystem, AnOverlayMayLetPressesThroughItsHole) {
+  Ui ui;
+  ui.MakeButton("BtnCollectGold", {100, 100, 100, 100});
+  ui.MakeButton("btnSettings", {300, 100, 100, 100});
+  ds::SceneObject* overlay = ui.canvas->CreateChild("pnlBlock");
+  overlay->AddComponent<ds::RectTransform>()->StretchToParent();
+  overlay->AddComponent<OverlayWithHole>()->hole = {100, 100, 100, 100};
+  ui.Tap({150, 150});
+  ui.Tap({350, 150});
+  EXPECT_EQ(ui.log, Log{"onClick BtnCollectGold"});
 }
 
 }  // namespace

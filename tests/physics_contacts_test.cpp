@@ -6,6 +6,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/physics_system.h"
+#include "platform/random.h"
 #include "platform/runtime.h"
 #include "platform/scene.h"
 
@@ -90,6 +91,23 @@ TEST(Contacts, SolidPairsCollideAndTouchingFacesDoNot) {
   EXPECT_EQ(player_log->events, Events{"collision Item"});
 }
 
+TEST(Contacts, PartsOfOneBodyNeverMeet) {
+  World w;
+  auto [drill, drill_log] = w.Make<ds::BoxCollider>("Drill", {0, 10, 0}, false);
+  ds::SceneObject* detector = drill->gameObject().CreateChild("DrillDetector");
+  detector->AddComponent<ds::BoxCollider>()->isTrigger = true;
+  auto* detector_log = detector->AddComponent<ContactLog>();
+  drill->gameObject().AddComponent<ds::BoxCollider>()->isTrigger = true;  // a second volume
+  w.Make<ds::BoxCollider>("Rock", {0, 0, 0}, false);
+  w.rt.StepFixed(1);
+  EXPECT_TRUE(drill_log->events.empty());
+  EXPECT_TRUE(detector_log->events.empty());
+  drill->transform().SetPosition({0, 0.2f, 0});
+  w.rt.StepFixed(1);
+  EXPECT_EQ(detector_log->events, Events{"enter Rock"});
+  EXPECT_EQ(drill_log->events, (Events{"collision Rock", "enter Rock"}));
+}
+
 TEST(Contacts, EnablingInsideAnotherColliderIsANewOverlap) {
   World w;
   w.Make<ds::BoxCollider>("StopPoint", {0, 0, 0}, true);
@@ -146,6 +164,70 @@ TEST(Contacts, CopiesOfATemplateRegisterThemselves) {
   EXPECT_EQ(drill_log->events, Events{"enter Gold"});
   EXPECT_EQ(copy->GetComponent<ContactLog>()->events, Events{"enter Drill"});
   EXPECT_TRUE(tmpl_log->events.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Counts enters and exits per object, to compare the broad phase with plain pair tests.
+class EnterExitCounter : public ds::Component {
+ public:
+  int enters = 0, exits = 0;
+  void OnTriggerEnter(ds::Collider&) override { ++enters; }
+  void OnTriggerExit(ds::Collider&) override { ++exits; }
+};
+
+bool StrictOverlap(const ds::Bounds& a, const ds::Bounds& b) {
+  ds::Vec3 a0 = a.Min(), a1 = a.Max(), b0 = b.Min(), b1 = b.Max();
+  return a0.x < b1.x && b0.x < a1.x && a0.y < b1.y && b0.y < a1.y && a0.z < b1.z && b0.z < a1.z;
+}
+
+TEST(Contacts, SweepAndPruneAgreesWithTestingEveryPair) {
+  ds::Runtime rt;
+  ds::Random random(1234);
+  constexpr int kCount = 120;
+  std::vector<ds::BoxCollider*> boxes;
+  std::vector<EnterExitCounter*> counters;
+  for (int i = 0; i < kCount; ++i) {
+    ds::SceneObject* o = rt.ActiveScene()->CreateObject("box");
+    o->transform().SetPosition({random.Range(-20.0f, 20.0f), random.Range(-60.0f, 0.0f), random.Range(-2.0f, 2.0f)});
+    auto* b = o->AddComponent<ds::BoxCollider>();
+    b->isTrigger = true;
+    // A few long layers among small rocks: wide boxes stress the sweep window.
+    b->size = i % 15 == 0 ? ds::Vec3{40, 2, 4} : ds::Vec3{random.Range(0.5f, 3.0f), random.Range(0.5f, 3.0f), 1};
+    boxes.push_back(b);
+    counters.push_back(o->AddComponent<EnterExitCounter>());
+  }
+  std::vector<int> want_enters(kCount), want_exits(kCount);
+  std::vector<std::vector<bool>> overlapping(kCount, std::vector<bool>(kCount));
+  for (int step = 0; step < 200; ++step) {
+    // A handful move a little; now and then one jumps, and for a while everything spreads
+    // along x instead of y, so the sweep changes axis.
+    for (int m = 0; m < 8; ++m) {
+      ds::Transform& t = boxes[random.Range(0, kCount)]->transform();
+      ds::Vec3 p = t.position() + ds::Vec3{random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), 0};
+      if (random.Value() < 0.05f) p = {random.Range(-20.0f, 20.0f), random.Range(-60.0f, 0.0f), 0};
+      t.SetPosition(p);
+    }
+    if (step == 100)
+      for (auto* b : boxes) b->transform().SetPosition(b->transform().position().Scaled({6, 0.1f, 1}));
+    rt.StepFixed(1);
+    for (int a = 0; a < kCount; ++a) {
+      for (int b = a + 1; b < kCount; ++b) {
+        bool now = StrictOverlap(boxes[a]->bounds(), boxes[b]->bounds());
+        if (now == overlapping[a][b]) continue;
+        overlapping[a][b] = now;
+        auto& counts = now ? want_enters : want_exits;
+        ++counts[a];
+        ++counts[b];
+      }
+    }
+    for (int i = 0; i < kCount; ++i) {
+      ASSERT_EQ(counters[i]->enters, want_enters[i]) << "box " << i << " at step " << step;
+      ASSERT_EQ(counters[i]->exits, want_exits[i]) << "box " << i << " at step " << step;
+    }
+  }
 }
 
 }  // namespace

@@ -9,10 +9,31 @@ namespace {
 
 constexpr float kTau = 6.28318530718f;
 
+// A sine table: the sound bank is made at start-up, and a table lookup is several
+// times cheaper than std::sin for the million-odd samples of the music.
+constexpr int kTable = 4096;
+const float* SineTable() {
+  static const std::vector<float> table = [] {
+    std::vector<float> t(kTable + 1);
+    for (int i = 0; i <= kTable; ++i) t[i] = std::sin(kTau * i / kTable);
+    return t;
+  }();
+  return table.data();
+}
+
+float FastSin(double cycles) {  // sin(2 pi cycles)
+  double p = cycles - std::floor(cycles);
+  float x = static_cast<float>(p) * kTable;
+  int i = static_cast<int>(x);
+  float f = x - i;
+  const float* t = SineTable();
+  return t[i] + (t[i + 1] - t[i]) * f;
+}
+
 float Osc(Wave w, float phase) {  // phase in cycles
   float p = phase - std::floor(phase);
   switch (w) {
-    case Wave::Sine: return std::sin(kTau * p);
+    case Wave::Sine: return FastSin(p);
     case Wave::Triangle: return 4.0f * std::fabs(p - 0.5f) - 1.0f;
     case Wave::Square: return p < 0.5f ? 0.8f : -0.8f;
     case Wave::Saw: return 2.0f * p - 1.0f;
@@ -51,14 +72,16 @@ void ClipWriter::Add(const Tone& tone) {
   const size_t count = static_cast<size_t>(tone.duration * rate_);
   double phase = 0;
   const float dt = 1.0f / rate_;
+  const float glide = tone.endFrequency > 0 ? std::log2(tone.endFrequency / tone.frequency) / tone.duration : 0;
   for (size_t i = 0; i < count && first + i < buf_.size(); ++i) {
     const float t = i * dt;
     float f = tone.frequency;
-    if (tone.endFrequency > 0) f = tone.frequency * std::pow(tone.endFrequency / tone.frequency, t / tone.duration);
-    if (tone.vibratoDepth > 0) f *= std::pow(2.0f, tone.vibratoDepth * std::sin(kTau * tone.vibratoHz * t) / 12.0f);
+    if (tone.endFrequency > 0) f = tone.frequency * std::exp2(glide * t);
+    // a semitone-scaled wobble; 2^(x/12) ~ 1 + x ln2 / 12 for the small depths used
+    if (tone.vibratoDepth > 0) f *= 1.0f + 0.0577623f * tone.vibratoDepth * FastSin(tone.vibratoHz * t);
     phase += f * dt;
-    float v = Osc(tone.wave, static_cast<float>(phase));
-    for (auto [mult, amp] : tone.partials) v += amp * std::sin(kTau * static_cast<float>(phase * mult));
+    float v = Osc(tone.wave, static_cast<float>(phase - std::floor(phase)));
+    for (auto [mult, amp] : tone.partials) v += amp * FastSin(phase * mult);
     buf_[first + i] += v * tone.amplitude * tone.envelope.Level(t, tone.duration);
   }
 }
@@ -91,7 +114,7 @@ void ClipWriter::Add(const Noise& noise) {
 
 void ClipWriter::Tremolo(float hz, float depth) {
   for (size_t i = 0; i < buf_.size(); ++i)
-    buf_[i] *= 1.0f - depth * 0.5f * (1.0f + std::sin(kTau * hz * static_cast<float>(i) / rate_));
+    buf_[i] *= 1.0f - depth * 0.5f * (1.0f + FastSin(static_cast<double>(hz) * i / rate_));
 }
 
 void ClipWriter::Lowpass(float hz) {

@@ -1,4 +1,5 @@
 #include "platform/physics/collider.h"
+#include "platform/inspector.h"
 
 #include <cmath>
 
@@ -73,6 +74,16 @@ std::optional<float> BoxCollider::IntersectRay(const Ray& ray, float max_distanc
     }
   }
   return hit;
+}
+
+}  // namespace ds
+
+namespace ds {
+
+void Collider::Inspect(Inspector& out) const {
+  out.Field("isTrigger", isTrigger);
+  out.Field("boundsCenter", bounds().center);
+  out.Field("boundsSize", bounds().Size());
 }
 
 }  // namespace ds

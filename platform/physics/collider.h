@@ -26,6 +26,7 @@ class Collider : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  void Inspect(Inspector& out) const override;
 
  private:
   friend class PhysicsSystem;

@@ -1,4 +1,5 @@
 #include "platform/physics/collider_2d.h"
+#include "platform/inspector.h"
 
 #include <algorithm>
 
@@ -56,6 +57,16 @@ Vec2 BoxCollider2D::LocalPoint(size_t i) const {
     case 2: return {hx, hy};
     default: return {-hx, hy};
   }
+}
+
+}  // namespace ds
+
+namespace ds {
+
+void Collider2D::Inspect(Inspector& out) const {
+  out.Field("isTrigger", isTrigger);
+  out.Field("boundsCenter", bounds().center);
+  out.Field("boundsSize", bounds().Size());
 }
 
 }  // namespace ds

@@ -27,6 +27,7 @@ class Collider2D : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  void Inspect(Inspector& out) const override;
 
   // The local outline before offset and transform.
   virtual size_t LocalPointCount() const = 0;

@@ -30,6 +30,16 @@ bool BoxesOverlap(const Bounds& a, const Bounds& b, int dims) {
 
 bool SameBounds(const Bounds& a, const Bounds& b) { return a.center == b.center && a.extents == b.extents; }
 
+// Colliders of one object, or of an object and its descendants, move as one body and never
+// meet (a drill's detector does not touch the drill).
+bool SameBody(const SceneObject& a, const SceneObject& b) {
+  for (const SceneObject* o = &a; o; o = o->parent())
+    if (o == &b) return true;
+  for (const SceneObject* o = b.parent(); o; o = o->parent())
+    if (o == &a) return true;
+  return false;
+}
+
 }  // namespace
 
 template <class C>
@@ -88,6 +98,7 @@ struct PhysicsSystem::World {
 
   bool Overlap(uint32_t a, uint32_t b) {
     if (!BoxesOverlap(boxes[a], boxes[b], k2D ? 2 : 3)) return false;
+    if (SameBody(colliders[a]->gameObject(), colliders[b]->gameObject())) return false;
     if constexpr (k2D) {
       outline_a.clear();
       outline_b.clear();

@@ -6,7 +6,8 @@
 //   solid 3D pair: OnCollisionEnter with a Collision naming the other object
 //   a trigger pair that stops overlapping: OnTriggerExit / OnTriggerExit2D
 // A collider enabled while overlapping another counts as a new overlap; a collider that is
-// disabled or destroyed leaves its pairs without an exit. 2D and 3D colliders never meet.
+// disabled or destroyed leaves its pairs without an exit. 2D and 3D colliders never meet,
+// nor do colliders of one object or of an object and its descendants (one moving body).
 // Touching faces do not overlap.
 //
 // Broad phase: a sweep-and-prune over boxes sorted along the axis with the widest spread;

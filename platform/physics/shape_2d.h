@@ -55,9 +55,9 @@ inline bool OutlinesOverlap(const Vec2* a, size_t na, const Vec2* b, size_t nb) 
   for (size_t i = 0; i < na; ++i)
     for (size_t j = 0; j < nb; ++j)
       if (SegmentsCross(a[i], a[(i + 1) % na], b[j], b[(j + 1) % nb])) return true;
-  // No crossing: either apart, or one inside the other. Test an inner point of each
-  // (the middle of an edge's neighbourhood is fragile; the vertex average is inside
-  // for the convex shapes this game uses, and the vertex test covers the rest).
+  // No edges cross: the outlines are apart, or one lies inside the other. A vertex inside
+  // the other outline shows nesting; the vertex averages catch outlines whose vertices
+  // all lie exactly on the other's edges (the same box twice).
   auto at_a = [&](size_t i) { return a[i]; };
   auto at_b = [&](size_t i) { return b[i]; };
   for (size_t i = 0; i < na; ++i)

@@ -8,6 +8,8 @@
 
 namespace ds {
 
+class Camera;
+
 struct CameraView {
   enum class Kind { Side, Above };
   Kind kind = Kind::Side;
@@ -16,8 +18,14 @@ struct CameraView {
   float fieldOfView = 60;      // above: vertical angle, degrees
   Vec2 canvas{540, 960};       // logical canvas size
   Color background = Color::Hex(0x8fd3ff);
+  // When set, points go through this camera's own projection (any angle, perspective or
+  // not) instead of the two fixed views; `screen` is the runtime's screen size.
+  const Camera* camera = nullptr;
+  Vec2 screen{540, 960};
 
+  // Pixels per world unit at the look-at distance (at `world` for a camera).
   float PixelsPerUnit() const;
+  float PixelsPerUnitAt(Vec3 world) const;
   // World point to canvas pixels (origin top-left, y down).
   Vec2 WorldToCanvas(Vec3 world) const;
   // Canvas pixel to the world point on the view plane (z = camera plane for side views,

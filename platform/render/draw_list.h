@@ -17,6 +17,11 @@ class Runtime;
 class Renderer;
 class ParticleSystem;
 class ShapeBuilder;
+class Graphic;
+class Canvas;
+class Image;
+class Text;
+class SpriteMask;
 
 class DrawList {
  public:
@@ -66,14 +71,22 @@ class DrawListBuilder {
     uint32_t sequence;
   };
   struct Mask {
+    const SpriteMask* mask;
     std::vector<Vec2> outline;  // canvas pixels, convex
-    int frontOrder, backOrder;  // renderers with back < order <= front are affected
+  };
+  // Where a UI element's rect lands: its corners in canvas pixels.
+  struct UiQuad {
+    Vec2 bl, tl, tr, br;
   };
   void CollectScene(const Runtime& runtime);
   void CollectMasks(const Runtime& runtime, const CameraView& view);
   void DrawRenderer(const Entry& entry, const CameraView& view, DrawList& out);
   void DrawParticles(const Runtime& runtime, const CameraView& view, DrawList& out);
-  void DrawUi(const Runtime& runtime, DrawList& out);
+  void DrawUi(const Runtime& runtime, const CameraView& view, DrawList& out);
+  bool PlaceUi(const Graphic& g, const CameraView& view, UiQuad& quad, float& canvas_per_unit) const;
+  void DrawImage(const Image& image, const UiQuad& quad, Color color, DrawList& out);
+  void DrawOpenDropdowns(const Runtime& runtime, const CameraView& view, DrawList& out);
+  void DrawText(const Text& text, const UiQuad& quad, float canvas_per_unit, Color color, DrawList& out);
   void AppendMasked(const Renderer& r, DrawList& out);
 
   std::vector<Entry> entries_;
@@ -81,6 +94,9 @@ class DrawListBuilder {
   size_t mask_count_ = 0;
   std::vector<std::vector<Vec2>> active_masks_;
   std::vector<DrawVertex> scratch_;
+  std::vector<Graphic*> graphics_;
+  std::vector<Canvas*> canvases_;
+  std::vector<Vec2> fan_;
   DrawListStats stats_;
 };
 

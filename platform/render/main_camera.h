@@ -8,6 +8,6 @@ namespace ds {
 
 class Runtime;
 
-CameraView MainCameraView(const Runtime& runtime, Vec2 canvas);
+CameraView MainCameraView(Runtime& runtime, Vec2 canvas);
 
 }  // namespace ds

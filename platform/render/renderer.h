@@ -18,6 +18,8 @@
 namespace ds {
 
 class ShapeBuilder;
+class DrawList;
+struct Affine2;
 
 struct Material {
   Color color = Color::White();
@@ -57,6 +59,8 @@ class Renderer : public Component {
   virtual void BuildOutline(ShapeBuilder& out, float grow, Color color) const = 0;
   // The local-space box the shape covers (picking, culling).
   virtual Rect LocalBounds() const = 0;
+  // Renderers that also write text (after their shape) add it here.
+  virtual void AddText(DrawList& out, const Affine2& placement) const {}
 
   void Inspect(Inspector& out) const override;
 };

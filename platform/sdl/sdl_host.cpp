@@ -33,27 +33,27 @@ std::unique_ptr<WindowHost> WindowHost::Create(const WindowHostOptions& options,
 }
 
 bool SdlHost::HandlePointer(const SDL_Event& e) {
-  PointerEvent p;
+  HostPointerEvent p;
   switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      p.kind = e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up;
-      p.source = e.button.which == SDL_TOUCH_MOUSEID ? PointerEvent::Source::SyntheticMouse : PointerEvent::Source::Mouse;
+      p.kind = e.type == SDL_MOUSEBUTTONDOWN ? HostPointerEvent::Kind::Down : HostPointerEvent::Kind::Up;
+      p.source = e.button.which == SDL_TOUCH_MOUSEID ? HostPointerEvent::Source::SyntheticMouse : HostPointerEvent::Source::Mouse;
       p.button = e.button.button;
       p.windowPixels = {e.button.x * points_to_pixels_.x, e.button.y * points_to_pixels_.y};
       break;
     case SDL_MOUSEMOTION:
-      p.kind = PointerEvent::Kind::Move;
-      p.source = e.motion.which == SDL_TOUCH_MOUSEID ? PointerEvent::Source::SyntheticMouse : PointerEvent::Source::Mouse;
+      p.kind = HostPointerEvent::Kind::Move;
+      p.source = e.motion.which == SDL_TOUCH_MOUSEID ? HostPointerEvent::Source::SyntheticMouse : HostPointerEvent::Source::Mouse;
       p.windowPixels = {e.motion.x * points_to_pixels_.x, e.motion.y * points_to_pixels_.y};
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
-      p.kind = e.type == SDL_FINGERDOWN ? PointerEvent::Kind::Down
-               : e.type == SDL_FINGERUP ? PointerEvent::Kind::Up
-                                        : PointerEvent::Kind::Move;
-      p.source = PointerEvent::Source::Finger;
+      p.kind = e.type == SDL_FINGERDOWN ? HostPointerEvent::Kind::Down
+               : e.type == SDL_FINGERUP ? HostPointerEvent::Kind::Up
+                                        : HostPointerEvent::Kind::Move;
+      p.source = HostPointerEvent::Source::Finger;
       p.finger = e.tfinger.fingerId;
       // touch positions are normalised to the window
       p.windowPixels = {e.tfinger.x * letterbox_.window.x, e.tfinger.y * letterbox_.window.y};
@@ -102,7 +102,8 @@ bool SdlHost::Start(std::string& error) {
   // Portrait window at the canvas size, smaller if the screen is short.
   int w = static_cast<int>(options_.canvas.x), h = static_cast<int>(options_.canvas.y);
   SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 200 && h > usable.h * 0.92) {
+  const bool real_display = driver != "offscreen" && driver != "dummy";
+  if (real_display && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 200 && h > usable.h * 0.92) {
     const float k = usable.h * 0.92f / h;
     w = static_cast<int>(w * k);
     h = static_cast<int>(h * k);

@@ -2,7 +2,7 @@
 
 namespace ds {
 
-void Button::OnPointerClick(PointerEvent&) { Click(); }
+void Button::OnPointerClick(PointerEventData&) { Click(); }
 
 bool Button::Click() {
   if (!IsInteractable()) return false;

@@ -10,7 +10,7 @@ class Button : public Selectable, public PointerClickHandler {
  public:
   Callbacks<> onClick;
 
-  void OnPointerClick(PointerEvent& event) override;
+  void OnPointerClick(PointerEventData& event) override;
   // A click from code or a script: runs onClick when the button is interactable.
   // Returns whether it ran.
   bool Click();

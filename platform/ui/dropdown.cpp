@@ -1,4 +1,5 @@
 #include "platform/ui/dropdown.h"
+#include "platform/inspector.h"
 
 #include "platform/runtime.h"
 #include "platform/scene_object.h"
@@ -76,7 +77,7 @@ int Dropdown::OptionAt(Vec2 screen) const {
   return -1;
 }
 
-void Dropdown::OnPointerClick(PointerEvent&) {
+void Dropdown::OnPointerClick(PointerEventData&) {
   if (expanded_)
     Hide();
   else
@@ -86,6 +87,18 @@ void Dropdown::OnPointerClick(PointerEvent&) {
 void Dropdown::OnDisable() {
   Selectable::OnDisable();
   Hide();
+}
+
+}  // namespace ds
+
+namespace ds {
+
+void Dropdown::Inspect(Inspector& out) const {
+  Selectable::Inspect(out);
+  out.Field("value", value_);
+  out.Field("option", value_ >= 0 && value_ < static_cast<int>(options.size()) ? options[value_].text : "");
+  out.Field("options", static_cast<int>(options.size()));
+  out.Field("expanded", expanded_);
 }
 
 }  // namespace ds

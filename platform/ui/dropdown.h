@@ -41,8 +41,9 @@ class Dropdown : public Selectable, public PointerClickHandler {
   // The option under a screen point in the open list, or -1.
   int OptionAt(Vec2 screen) const;
 
-  void OnPointerClick(PointerEvent& event) override;
+  void OnPointerClick(PointerEventData& event) override;
   void OnDisable() override;
+  void Inspect(Inspector& out) const override;
 
  private:
   bool OpensUpward() const;

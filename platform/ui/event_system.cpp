@@ -7,6 +7,7 @@
 #include "platform/ui/dropdown.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/selectable.h"
 
 namespace ds {
 
@@ -122,7 +123,7 @@ void EventSystem::SetOpenDropdown(Dropdown* dropdown, Dropdown* closing) {
 void EventSystem::OnSceneUnloading(Scene&) {
   tracking_ = false;
   dragging_ = false;
-  press_target_ = click_target_ = drag_target_ = nullptr;
+  press_target_ = click_target_ = drag_target_ = selected_ = nullptr;
   open_dropdown_ = nullptr;
 }
 
@@ -160,7 +161,7 @@ void EventSystem::Press(Vec2 position) {
   if (tracking_) Release(position);
   if (HandleOpenDropdown(position)) return;
   RaycastAll(position, results_);
-  event_ = PointerEvent{};
+  event_ = PointerEventData{};
   event_.position = event_.pressPosition = position;
   if (!results_.empty()) event_.pointerCurrentRaycast = event_.pointerPressRaycast = results_.front();
   SceneObject* hit = results_.empty() ? nullptr : results_.front().gameObject;
@@ -170,6 +171,7 @@ void EventSystem::Press(Vec2 position) {
   SceneObject* drag = FindHandlerTarget<DragHandler>(hit);
   drag_target_ = drag ? drag : FindHandlerTarget<BeginDragHandler>(hit);
   event_.pointerPress = press_target_;
+  selected_ = FindHandlerTarget<Selectable>(hit);
   tracking_ = true;
   dragging_ = false;
   if (down_target) Execute<PointerDownHandler>(press_target_, [&](PointerDownHandler& h) { h.OnPointerDown(event_); });

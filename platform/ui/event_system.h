@@ -45,6 +45,11 @@ class EventSystem final : public RuntimeSystem {
   bool IsPointerOverUI();
   bool IsPointerOverUI(Vec2 screen);
 
+  // The control chosen by the latest press (the button just clicked, inside its onClick);
+  // a press on anything that is not a control clears it.
+  SceneObject* currentSelectedGameObject() const { return selected_.Get(); }
+  void SetSelectedGameObject(SceneObject* object) { selected_ = object; }
+
   // The object that took the current press, if the pointer is held.
   SceneObject* pressedObject() const { return press_target_.Get(); }
   bool isDragging() const { return dragging_; }
@@ -63,10 +68,11 @@ class EventSystem final : public RuntimeSystem {
   std::vector<RaycastResult> results_;
   std::vector<Canvas*> canvases_;
   std::vector<Graphic*> graphics_;  // drawing order, rebuilt for each cast
-  PointerEvent event_;
+  PointerEventData event_;
   Ref<SceneObject> press_target_;   // took pointer-down / up
   Ref<SceneObject> click_target_;   // would take the click
   Ref<SceneObject> drag_target_;
+  Ref<SceneObject> selected_;
   Ref<Dropdown> open_dropdown_;
   std::vector<RaycastHit> hits3d_;
   std::vector<RaycastHit2D> hits2d_;

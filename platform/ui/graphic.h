@@ -19,7 +19,8 @@ class Graphic : public Component {
   RectTransform& rectTransform();
   Canvas* canvas() const;
   // Whether the graphic takes the pointer at a screen point (active, enabled, a raycast
-  // target, the point inside its rect).
+  // target, the point inside its rect). Override to let presses through in places (a
+  // tutorial overlay with a hole over the highlighted object).
   virtual bool HitTest(Vec2 screen) const;
 };
 

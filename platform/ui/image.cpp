@@ -1,11 +1,12 @@
 #include "platform/ui/image.h"
+#include "platform/inspector.h"
 
 #include "platform/scene_object.h"
 #include "platform/ui/rect_transform.h"
 
 namespace ds {
 
-void Image::SetFillAmount(float amount) { fill_amount_ = mathf::Clamp01(amount); }
+void Image::SetFillAmount(float amount) { fill_amount_ = ClampFillAmount(amount); }
 
 Rect Image::DrawRect() const {
   const RectTransform* rt = gameObject().GetComponent<RectTransform>();
@@ -21,17 +22,8 @@ Rect Image::DrawRect() const {
 }
 
 Rect Image::FilledRect() const {
-  Rect r = DrawRect();
-  float f = fill_amount_;
-  if (fillMethod == FillMethod::Horizontal) {
-    float w = r.width * f;
-    return {fillOrigin == kFillOriginRight ? r.x + r.width - w : r.x, r.y, w, r.height};
-  }
-  if (fillMethod == FillMethod::Vertical) {
-    float h = r.height * f;
-    return {r.x, fillOrigin == kFillOriginTop ? r.y + r.height - h : r.y, r.width, h};
-  }
-  return r;
+  if (type == ImageType::Simple || fillMethod == FillMethod::Radial360) return DrawRect();
+  return FillRect(DrawRect(), fill_amount_, fillSettings());
 }
 
 void Image::RadialArc(float& start_degrees, float& sweep_degrees) const {
@@ -39,6 +31,15 @@ void Image::RadialArc(float& start_degrees, float& sweep_degrees) const {
   int origin = fillOrigin >= 0 && fillOrigin < 4 ? fillOrigin : 0;
   start_degrees = kOriginAngle[origin];
   sweep_degrees = 360.0f * fill_amount_ * (fillClockwise ? -1.0f : 1.0f);
+}
+
+}  // namespace ds
+
+namespace ds {
+
+void Image::Inspect(Inspector& out) const {
+  out.Field("sprite", std::string_view(sprite));
+  out.Field("fillAmount", fill_amount_);
 }
 
 }  // namespace ds

@@ -4,11 +4,13 @@
 
 #include <string>
 
+#include "platform/render/fill_amount.h"
 #include "platform/ui/graphic.h"
 
 namespace ds {
 
-enum class FillMethod { None, Horizontal, Vertical, Radial360 };
+// Simple draws the whole picture; Filled draws the part given by the fill settings.
+enum class ImageType { Simple, Filled };
 
 // Where the fill starts. Horizontal: Left, Right. Vertical: Bottom, Top.
 // Radial360: Bottom, Right, Top, Left (the angle the sweep begins at).
@@ -21,7 +23,8 @@ enum FillOrigin : int {
 class Image : public Graphic {
  public:
   std::string sprite;  // sprite name; empty draws a plain rectangle of `color`
-  FillMethod fillMethod = FillMethod::None;
+  ImageType type = ImageType::Simple;
+  FillMethod fillMethod = FillMethod::Horizontal;
   int fillOrigin = 0;
   bool fillClockwise = true;
   bool preserveAspect = false;
@@ -35,11 +38,15 @@ class Image : public Graphic {
   // The rectangle the picture takes inside the element's rect (local units), honouring
   // preserveAspect.
   Rect DrawRect() const;
-  // For horizontal and vertical fills: the filled part of DrawRect().
+  FillSettings fillSettings() const { return {fillMethod, fillOrigin, fillClockwise}; }
+  // For horizontal and vertical fills: the filled part of DrawRect() (all of it for a
+  // simple image).
   Rect FilledRect() const;
   // For radial fills: the swept arc in degrees, counter-clockwise from +x (start, sweep);
   // a negative sweep turns clockwise.
   void RadialArc(float& start_degrees, float& sweep_degrees) const;
+
+  void Inspect(Inspector& out) const override;
 
  private:
   float fill_amount_ = 1;

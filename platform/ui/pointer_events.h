@@ -26,9 +26,10 @@ struct RaycastResult {
   float distance = 0;        // from the camera, for scene objects
   Vec3 worldPosition;        // hit point for scene objects; element centre on screen for UI
   Vec2 screenPosition;
+  int displayIndex = 0;  // one display
 };
 
-struct PointerEvent {
+struct PointerEventData {
   Vec2 position;       // now, screen pixels
   Vec2 pressPosition;  // where the press began
   Vec2 delta;          // movement since the previous frame
@@ -41,39 +42,39 @@ struct PointerEvent {
 class PointerDownHandler {
  public:
   virtual ~PointerDownHandler() = default;
-  virtual void OnPointerDown(PointerEvent& event) = 0;
+  virtual void OnPointerDown(PointerEventData& event) = 0;
 };
 
 class PointerUpHandler {
  public:
   virtual ~PointerUpHandler() = default;
   // Sent to the object that took the press, wherever the pointer is released.
-  virtual void OnPointerUp(PointerEvent& event) = 0;
+  virtual void OnPointerUp(PointerEventData& event) = 0;
 };
 
 class PointerClickHandler {
  public:
   virtual ~PointerClickHandler() = default;
   // Sent when the pointer is released over the object that took the press.
-  virtual void OnPointerClick(PointerEvent& event) = 0;
+  virtual void OnPointerClick(PointerEventData& event) = 0;
 };
 
 class BeginDragHandler {
  public:
   virtual ~BeginDragHandler() = default;
-  virtual void OnBeginDrag(PointerEvent& event) = 0;
+  virtual void OnBeginDrag(PointerEventData& event) = 0;
 };
 
 class DragHandler {
  public:
   virtual ~DragHandler() = default;
-  virtual void OnDrag(PointerEvent& event) = 0;
+  virtual void OnDrag(PointerEventData& event) = 0;
 };
 
 class EndDragHandler {
  public:
   virtual ~EndDragHandler() = default;
-  virtual void OnEndDrag(PointerEvent& event) = 0;
+  virtual void OnEndDrag(PointerEventData& event) = 0;
 };
 
 }  // namespace ds

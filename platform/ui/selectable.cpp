@@ -1,4 +1,5 @@
 #include "platform/ui/selectable.h"
+#include "platform/inspector.h"
 
 #include "platform/scene_object.h"
 
@@ -27,12 +28,22 @@ Graphic* Selectable::target() const {
   return gameObject().GetComponent<Graphic>();
 }
 
-void Selectable::OnPointerDown(PointerEvent&) {
+void Selectable::OnPointerDown(PointerEventData&) {
   if (IsInteractable()) pressed_ = true;
 }
 
-void Selectable::OnPointerUp(PointerEvent&) { pressed_ = false; }
+void Selectable::OnPointerUp(PointerEventData&) { pressed_ = false; }
 
 void Selectable::OnDisable() { pressed_ = false; }
+
+}  // namespace ds
+
+namespace ds {
+
+void Selectable::Inspect(Inspector& out) const {
+  out.Field("interactable", interactable);
+  const char* names[] = {"Normal", "Pressed", "Disabled"};
+  out.Field("state", names[static_cast<int>(state())]);
+}
 
 }  // namespace ds

@@ -33,9 +33,10 @@ class Selectable : public Component, public PointerDownHandler, public PointerUp
   // targetGraphic, or a graphic on the same object.
   Graphic* target() const;
 
-  void OnPointerDown(PointerEvent& event) override;
-  void OnPointerUp(PointerEvent& event) override;
+  void OnPointerDown(PointerEventData& event) override;
+  void OnPointerUp(PointerEventData& event) override;
   void OnDisable() override;
+  void Inspect(Inspector& out) const override;
 
  private:
   bool pressed_ = false;

@@ -1,4 +1,5 @@
 #include "platform/ui/slider.h"
+#include "platform/inspector.h"
 
 #include <cmath>
 
@@ -92,17 +93,28 @@ void Slider::UpdateVisuals() {
   }
 }
 
-void Slider::SetFromPointer(const PointerEvent& event) {
+void Slider::SetFromPointer(const PointerEventData& event) {
   if (IsInteractable()) SetValue(ValueAtScreenPoint(event.position));
 }
 
-void Slider::OnPointerDown(PointerEvent& event) {
+void Slider::OnPointerDown(PointerEventData& event) {
   Selectable::OnPointerDown(event);
   SetFromPointer(event);
 }
 
-void Slider::OnBeginDrag(PointerEvent& event) { SetFromPointer(event); }
+void Slider::OnBeginDrag(PointerEventData& event) { SetFromPointer(event); }
 
-void Slider::OnDrag(PointerEvent& event) { SetFromPointer(event); }
+void Slider::OnDrag(PointerEventData& event) { SetFromPointer(event); }
+
+}  // namespace ds
+
+namespace ds {
+
+void Slider::Inspect(Inspector& out) const {
+  Selectable::Inspect(out);
+  out.Field("value", value_);
+  out.Field("minValue", minValue);
+  out.Field("maxValue", maxValue);
+}
 
 }  // namespace ds

@@ -31,15 +31,16 @@ class Slider : public Selectable, public BeginDragHandler, public DragHandler {
   // The slider value a screen point stands for (along the slider's track).
   float ValueAtScreenPoint(Vec2 screen) const;
 
-  void OnPointerDown(PointerEvent& event) override;
-  void OnBeginDrag(PointerEvent& event) override;
-  void OnDrag(PointerEvent& event) override;
+  void OnPointerDown(PointerEventData& event) override;
+  void OnBeginDrag(PointerEventData& event) override;
+  void OnDrag(PointerEventData& event) override;
   void Awake() override;
+  void Inspect(Inspector& out) const override;
 
  private:
   float Sanitize(float v) const;
   void UpdateVisuals();
-  void SetFromPointer(const PointerEvent& event);
+  void SetFromPointer(const PointerEventData& event);
   const RectTransform* Track() const;
 
   float value_ = 0;

@@ -1,10 +1,10 @@
 // A masking region for scene sprites (the drilled shaft shows only inside its masks).
 //
 // The mask is a box in its object's local x/y plane (centre `offset`, size `size`),
-// transformed to the world. Scene renderers choose how they interact with masks; the
-// drawing host shows a renderer with VisibleInsideMask only where it lies inside some
-// active mask that covers the renderer's sorting order, and hides the parts of a
-// VisibleOutsideMask renderer that lie inside one.
+// transformed to the world. Each scene renderer says how it relates to masks
+// (`Renderer::maskInteraction`): the drawing host shows a VisibleInsideMask renderer only
+// where it lies inside some active mask that covers the renderer's sorting order, and hides
+// the parts of a VisibleOutsideMask renderer that lie inside one.
 #pragma once
 
 #include <vector>
@@ -13,8 +13,6 @@
 #include "platform/math.h"
 
 namespace ds {
-
-enum class SpriteMaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
 
 class SpriteMask : public Component {
  public:

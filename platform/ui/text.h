@@ -32,6 +32,7 @@ class Text : public Graphic {
   TextEffect shadow;
 
   void SetText(std::string value) { text = std::move(value); }
+  void Inspect(Inspector& out) const override;
 };
 
 }  // namespace ds

@@ -1,4 +1,5 @@
 #include "platform/ui/toggle.h"
+#include "platform/inspector.h"
 
 namespace ds {
 
@@ -20,8 +21,17 @@ void Toggle::UpdateGraphic() {
   if (Graphic* g = graphic.Get()) g->SetEnabled(is_on_);
 }
 
-void Toggle::OnPointerClick(PointerEvent&) {
+void Toggle::OnPointerClick(PointerEventData&) {
   if (IsInteractable()) SetIsOn(!is_on_);
+}
+
+}  // namespace ds
+
+namespace ds {
+
+void Toggle::Inspect(Inspector& out) const {
+  Selectable::Inspect(out);
+  out.Field("isOn", is_on_);
 }
 
 }  // namespace ds

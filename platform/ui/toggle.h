@@ -16,8 +16,9 @@ class Toggle : public Selectable, public PointerClickHandler {
   void SetIsOn(bool on);
   void SetIsOnWithoutNotify(bool on);
 
-  void OnPointerClick(PointerEvent& event) override;
+  void OnPointerClick(PointerEventData& event) override;
   void Awake() override;
+  void Inspect(Inspector& out) const override;
 
  private:
   void UpdateGraphic();

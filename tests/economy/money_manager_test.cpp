@@ -8,6 +8,7 @@
 
 #include "economy/prefs_key_holder.h"
 #include "platform/log.h"
+#include "platform/ui/text.h"
 #include "tests/economy/economy_fixture.h"
 
 namespace {
@@ -112,6 +113,27 @@ TEST_F(Money, AmountsThatAreNotNumbersChangeNothing) {
   EXPECT_FLOAT_EQ(NewManager()->CurrentMoney, 0.0f);
   ds::log::RemoveSink(sink);
   EXPECT_EQ(errors.size(), 3u);
+}
+
+TEST_F(Money, TheLabelShowsTheBalanceWithTwoDecimalsFromTheFirstFrame) {
+  ds::SceneObject* holder = Create("MoneyManager");
+  ds::Text* label = holder->CreateChild("txtMoney")->AddComponent<ds::Text>();
+  label->SetText("placeholder");
+  MoneyManager* m = holder->AddComponent<MoneyManager>();
+  m->txtMoney = label;
+  rt.Frame(0.02);
+  EXPECT_EQ(label->text, "0.00");
+  m->AddMoney(0.5f, MoneySource::MapEarning);
+  m->AddMoney(0.5f, MoneySource::MapEarning);
+  EXPECT_EQ(label->text, "1.00");
+  m->SpendMoney(0.25f, MoneySource::SpendForCooler);
+  EXPECT_EQ(label->text, "0.75");
+
+  // The label is optional and may go away with its canvas.
+  rt.Destroy(&label->gameObject());
+  rt.Frame(0.02);
+  m->AddMoney(1, MoneySource::MapEarning);
+  EXPECT_FLOAT_EQ(m->CurrentMoney, 1.75f);
 }
 
 TEST_F(Money, UpgradeItemNamesGiveTheirSources) {

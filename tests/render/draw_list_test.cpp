@@ -114,16 +114,15 @@ TEST_F(DrawListTest, ViewFromAboveSeesTheGroundPlaneAndCutOutsFaceTheCamera) {
   standing->faceCamera = true;
   auto* edge_on = Add("edge on", {0, 0, 0});  // upright, not facing: seen edge-on, nothing
   Build();
-  ASSERT_EQ(builder.stats().renderersDrawn, 3);
+  ASSERT_EQ(builder.stats().renderersDrawn, 2);
+  EXPECT_EQ(builder.stats().renderersCulled, 1);
   float road_y = 0;
   for (const DrawItem& i : list.items) {
     if (i.source == flat->Id()) {
       road_y = list.vertices[i.firstVertex].position.y;
       EXPECT_NEAR(Area(list.vertices, i.firstVertex, i.vertexCount), 48 * 48, 1);
     }
-    if (i.source == edge_on->Id()) {
-      EXPECT_NEAR(Area(list.vertices, i.firstVertex, i.vertexCount), 0, 0.5f);
-    }
+    EXPECT_NE(i.source, edge_on->Id()) << "seen edge-on: nothing to draw";
     if (i.source == standing->Id()) {
       EXPECT_GT(Area(list.vertices, i.firstVertex, i.vertexCount), 48 * 48 * 0.2f);
     }
@@ -189,6 +188,125 @@ TEST(SpriteLibrary, EveryNamedSpriteDrawsInsideItsBoxAndUnknownNamesShowAPlaceho
   EXPECT_FALSE(out.empty());
   for (const char* needed : {"coin", "drill_bit", "rig", "rock", "gold_nugget", "oil_drop", "lamp", "lever"})
     EXPECT_TRUE(HasSprite(needed)) << needed;
+}
+
+}  // namespace
+
+// UI drawing through the canvas model.
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/sprite_mask.h"
+#include "platform/ui/text.h"
+
+namespace {
+
+using namespace ds;
+
+class UiDrawTest : public DrawListTest {
+ protected:
+  SceneObject* Canvas_() {
+    if (!canvas_) {
+      canvas_ = rt.ActiveScene()->CreateObject("Canvas");
+      canvas_->AddComponent<Canvas>();
+      canvas_->AddComponent<RectTransform>();
+    }
+    return canvas_;
+  }
+  Image* AddImage(const char* name, Vec2 size, Vec2 at = {}) {
+    SceneObject* o = Canvas_()->CreateChild(name);
+    auto* r = o->AddComponent<RectTransform>();
+    r->sizeDelta = size;
+    r->SetAnchoredPosition(at);
+    return o->AddComponent<Image>();
+  }
+  SceneObject* canvas_ = nullptr;
+};
+
+TEST_F(UiDrawTest, TheCanvasIsDrawnOverTheSceneWithTextsInPlace) {
+  auto* high = Add("high order scene box", {0, 0, 0}, 30000);
+  Image* panel = AddImage("Panel", {200, 100});
+  SceneObject* label = panel->gameObject().CreateChild("Label");
+  label->AddComponent<RectTransform>()->sizeDelta = {200, 100};
+  auto* text = label->AddComponent<Text>();
+  text->text = "1250";
+  text->fontSize = 40;
+  text->outline.enabled = true;
+  Build();
+  ASSERT_EQ(list.items.size(), 3u);
+  EXPECT_EQ(list.items[0].source, high->Id());
+  EXPECT_EQ(list.items[1].source, panel->Id());
+  EXPECT_EQ(list.items[1].layer, DrawLayer::Ui);
+  const DrawItem& t = list.items[2];
+  EXPECT_EQ(t.kind, DrawItem::Kind::Text);
+  EXPECT_EQ(list.TextOf(t), "1250");
+  EXPECT_EQ(t.box, (Rect{170, 430, 200, 100})) << "centred on the 540 x 960 canvas, y down";
+  EXPECT_FLOAT_EQ(t.fontSize, 40);
+  EXPECT_GT(t.outlineWidth, 0);
+  EXPECT_NEAR(Area(list.vertices, list.items[1].firstVertex, list.items[1].vertexCount), 200 * 100, 1);
+}
+
+TEST_F(UiDrawTest, GaugesDrawOnlyTheirFilledShare) {
+  struct Case {
+    ImageType type;
+    FillMethod method;
+    int origin;
+    float amount;
+  };
+  const Case cases[] = {{ImageType::Filled, FillMethod::Horizontal, kFillOriginLeft, 0.3f},
+                        {ImageType::Filled, FillMethod::Vertical, kFillOriginTop, 0.6f},
+                        {ImageType::Filled, FillMethod::Radial360, kRadialOriginTop, 0.25f},
+                        {ImageType::Filled, FillMethod::Radial360, kRadialOriginTop, 0.75f},
+                        {ImageType::Simple, FillMethod::Horizontal, 0, 0.1f}};
+  Image* gauge = AddImage("Gauge", {100, 100});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "method " << static_cast<int>(c.method) << " amount " << c.amount);
+    gauge->type = c.type;
+    gauge->fillMethod = c.method;
+    gauge->fillOrigin = c.origin;
+    gauge->SetFillAmount(c.amount);
+    Build();
+    ASSERT_EQ(list.items.size(), 1u);
+    const float share = Area(list.vertices, list.items[0].firstVertex, list.items[0].vertexCount) / 10000.0f;
+    EXPECT_NEAR(share, c.type == ImageType::Simple ? 1.0f : c.amount, 0.01f);
+  }
+  gauge->type = ImageType::Filled;
+  gauge->fillMethod = FillMethod::Horizontal;
+  gauge->SetFillAmount(0);
+  Build();
+  EXPECT_TRUE(list.items.empty());
+}
+
+TEST_F(UiDrawTest, MasksShowTheShaftAndCutTheGroundAroundIt) {
+  auto* ground = Add("ground", {0, 0, 0}, 0);
+  ground->size = {4, 4};
+  ground->maskInteraction = SpriteMaskInteraction::VisibleOutsideMask;
+  auto* shaft = Add("shaft", {0, 0, 0}, 1);
+  shaft->size = {4, 4};
+  shaft->maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+  Add("plain", {0, 0, 0}, 2);  // no interaction: whole (1 x 1)
+  SceneObject* m = rt.ActiveScene()->CreateObject("Mask");
+  m->transform().SetPosition({0, 1, 0});
+  m->AddComponent<SpriteMask>()->size = {1, 2};
+  Build();
+  ASSERT_EQ(builder.stats().masks, 1);
+  const float unit = 96 * 96;
+  for (const DrawItem& i : list.items) {
+    const float area = Area(list.vertices, i.firstVertex, i.vertexCount) / unit;
+    const float expected = i.source == ground->Id() ? 16 - 2 : i.source == shaft->Id() ? 2 : 1;
+    EXPECT_NEAR(area, expected, 0.01f);
+  }
+  // a mask with a custom range leaves orders outside it alone
+  auto* mask = m->GetComponent<SpriteMask>();
+  mask->isCustomRangeActive = true;
+  mask->backSortingOrder = 0;
+  mask->frontSortingOrder = 1;  // masks order 1 only
+  Build();
+  for (const DrawItem& i : list.items) {
+    if (i.source == ground->Id()) {
+      EXPECT_NEAR(Area(list.vertices, i.firstVertex, i.vertexCount) / unit, 16, 0.01f);
+    }
+  }
 }
 
 }  // namespace

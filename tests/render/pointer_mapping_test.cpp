@@ -58,14 +58,14 @@ TEST(Letterbox, DragsOntoTheBarsClampToTheEdgeAndZeroSizeStaysUsable) {
 
 class PointerRouterTest : public ::testing::Test {
  protected:
-  PointerEvent Mouse(PointerEvent::Kind kind, Vec2 at, int button = 1) {
-    return {kind, PointerEvent::Source::Mouse, button, 0, at};
+  HostPointerEvent Mouse(HostPointerEvent::Kind kind, Vec2 at, int button = 1) {
+    return {kind, HostPointerEvent::Source::Mouse, button, 0, at};
   }
-  PointerEvent Finger(PointerEvent::Kind kind, int64_t id, Vec2 at) {
-    return {kind, PointerEvent::Source::Finger, 1, id, at};
+  HostPointerEvent Finger(HostPointerEvent::Kind kind, int64_t id, Vec2 at) {
+    return {kind, HostPointerEvent::Source::Finger, 1, id, at};
   }
-  PointerEvent Synthetic(PointerEvent::Kind kind, Vec2 at) {
-    return {kind, PointerEvent::Source::SyntheticMouse, 1, 0, at};
+  HostPointerEvent Synthetic(HostPointerEvent::Kind kind, Vec2 at) {
+    return {kind, HostPointerEvent::Source::SyntheticMouse, 1, 0, at};
   }
   // Runs one latch of the input, as a frame does.
   void Latch() { input.BeginFrame(); }
@@ -76,7 +76,7 @@ class PointerRouterTest : public ::testing::Test {
 };
 
 TEST_F(PointerRouterTest, ATapWithItsSyntheticMouseEventsIsOnePress) {
-  using K = PointerEvent::Kind;
+  using K = HostPointerEvent::Kind;
   router.Handle(Finger(K::Down, 7, {540, 960}), box, input);
   router.Handle(Synthetic(K::Down, {540, 960}), box, input);
   Latch();
@@ -93,7 +93,7 @@ TEST_F(PointerRouterTest, ATapWithItsSyntheticMouseEventsIsOnePress) {
 }
 
 TEST_F(PointerRouterTest, FirstFingerOwnsThePointerAndDragsFollowIt) {
-  using K = PointerEvent::Kind;
+  using K = HostPointerEvent::Kind;
   router.Handle(Finger(K::Down, 1, {200, 1000}), box, input);
   router.Handle(Finger(K::Down, 2, {800, 400}), box, input);    // second finger: ignored
   router.Handle(Finger(K::Move, 2, {900, 300}), box, input);
@@ -113,7 +113,7 @@ TEST_F(PointerRouterTest, FirstFingerOwnsThePointerAndDragsFollowIt) {
 }
 
 TEST_F(PointerRouterTest, PressesOnBarsAndOtherButtonsAreNotTheGame) {
-  using K = PointerEvent::Kind;
+  using K = HostPointerEvent::Kind;
   Letterbox wide = Letterbox::Fit({540, 960}, {1920, 1080});
   router.Handle(Mouse(K::Down, {50, 500}), wide, input);
   router.Handle(Mouse(K::Up, {50, 500}), wide, input);
@@ -124,7 +124,7 @@ TEST_F(PointerRouterTest, PressesOnBarsAndOtherButtonsAreNotTheGame) {
 }
 
 TEST_F(PointerRouterTest, DivertedPressesNeverReachTheGame) {
-  using K = PointerEvent::Kind;
+  using K = HostPointerEvent::Kind;
   Vec2 seen{-1, -1};
   router.divertPress = [&](Vec2 canvas) {
     seen = canvas;
