@@ -22,11 +22,11 @@ void DrillSliderController::Inspect(ds::Inspector& out) const {
   out.Field("sliderValue", sliderValue);
 }
 
-void DrillSliderController::OnPointerDown(ds::PointerEvent&) {
+void DrillSliderController::OnPointerDown(ds::PointerEventData&) {
   if (gameController && !gameController->isFinished) MouseHold = true;
 }
 
-void DrillSliderController::OnPointerUp(ds::PointerEvent&) { MouseHold = false; }
+void DrillSliderController::OnPointerUp(ds::PointerEventData&) { MouseHold = false; }
 
 void DrillSliderController::Update() {
   if (MouseHold && ds::GameInput().GetPointer()) Drag();

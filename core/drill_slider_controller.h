@@ -35,9 +35,9 @@ class DrillSliderController : public ds::Component,
   void Update() override;
   void Inspect(ds::Inspector& out) const override;
 
-  void OnPointerDown(ds::PointerEvent& event) override;
-  void OnPointerUp(ds::PointerEvent& event) override;
-  void OnPointerClick(ds::PointerEvent& event) override {}
+  void OnPointerDown(ds::PointerEventData& event) override;
+  void OnPointerUp(ds::PointerEventData& event) override;
+  void OnPointerClick(ds::PointerEventData& event) override {}
 
  private:
   void Drag();
