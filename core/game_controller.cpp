@@ -19,6 +19,7 @@
 #include "platform/inspector.h"
 #include "platform/log.h"
 #include "platform/particles.h"
+#include "platform/physics/collider.h"
 #include "platform/render/renderer.h"
 #include "platform/runtime.h"
 #include "platform/scene_object.h"
@@ -65,9 +66,7 @@ bool IsShown(const ds::Ref<ds::SceneObject>& object) { return object && object->
 
 // The world box of the 3D box on an obstacle (its break-through height).
 float ObstacleHeight(ds::SceneObject& obstacle) {
-  for (const auto& c : obstacle.components())
-    if (auto* box = dynamic_cast<DrillContactBox*>(c.get()); box && box->space == ContactSpace::Physics3D)
-      return box->bounds().Size().y;
+  if (auto* box = obstacle.GetComponent<ds::BoxCollider>()) return box->bounds().Size().y;
   return 0;
 }
 
@@ -108,8 +107,7 @@ void GameController::Start() {
   Show(oil_fill, false);
   Show(oil_blow, false);
   Show(controller, false);
-  // The opening move has already handed over when it has nothing to fly.
-  if (!(SceneVfxManager::Instance && SceneVfxManager::Instance->ReadyToStart)) isReadyToStart = false;
+  isReadyToStart = false;
   GenerateObstaclesAtStart();
   if (VibrationsManager::Instance) VibrationsManager::Instance->PlayPowerOff();
   nextSessionNumToShowReview = SessionCount() + Tuning().show_rate_pop_up_every_session_count();
@@ -136,6 +134,7 @@ void GameController::Inspect(ds::Inspector& out) const {
   out.Field("drillY", DrillY());
   out.Field("currentLayer", currentLayer ? std::string_view(currentLayer->name()) : "");
   out.Field("currentHardness", currentLayerItemManager ? currentLayerItemManager->Hardness : 0.0f);
+  out.Field("currentItemType", currentLayerItemManager ? ItemTypeName(currentLayerItemManager->itemType) : "");
   out.Field("totalCollectGold", totalCollectGold);
   out.Field("LastObstacles", static_cast<int>(LastObstacles.size()));
   out.Field("SessionCount", SessionCount());
@@ -487,6 +486,7 @@ void GameController::OrderHole() {
 ds::SceneObject* GameController::CloneMask() {
   if (!Masks) return nullptr;
   ds::Transform& t = Masks->transform();
+  // The copy stays at the finished column; its shaft is frozen by being a copy.
   ds::SceneObject* copy = ds::Runtime::Current().Instantiate(*Masks, t.position(), t.rotation());
   copy->transform().SetLocalScale(t.lossyScale());
   copy->SetActive(true);
