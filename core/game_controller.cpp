@@ -13,6 +13,7 @@
 #include "core/level_manager.h"
 #include "core/obstacle_generator.h"
 #include "core/progress_manager.h"
+#include "economy/collactable_spawn_manager.h"
 #include "economy/prefs_key_holder.h"
 #include "platform/animator.h"
 #include "platform/gesture.h"
@@ -419,10 +420,15 @@ void GameController::LayerEnter(ds::SceneObject* layer) {
 }
 
 void GameController::PayGold(int coins, int32_t amount) {
-  // TODO(economy): CollactableSpawnManager.CreateRandom(coins, amount) flies the coins
-  // and each arrival calls GoldCollect; until it lands the amount is collected at once.
-  (void)coins;
-  if (amount != 0) GoldCollect(static_cast<float>(amount));
+  // The coins fly to the money label and pay through GoldCollect as they land.
+  ds::SceneObject* holder = ds::Runtime::Current().Find("CollactableSpawnManager");
+  auto* spawner = holder ? holder->GetComponent<CollactableSpawnManager>() : nullptr;
+  if (spawner) {
+    spawner->CreateRandom(coins, amount);
+    return;
+  }
+  ds::log::Warn("GameController: no \"CollactableSpawnManager\" in the scene; {} gold paid without coins", amount);
+  GoldCollect(static_cast<float>(amount));
 }
 
 void GameController::DestroyObstacle(LayerItemManager& obstacle) {

@@ -94,11 +94,14 @@ TEST_F(DrillingWorld, OrdinaryLayersPayOncePerDeeperLayer) {
   const float expectedLayers = static_cast<float>(ground_rules::GoldAmount((*column)[0]->goldValue, 1, 1.1f) +
                                                   ground_rules::GoldAmount((*column)[1]->goldValue, 1, 1.1f));
   EXPECT_FLOAT_EQ(layers, expectedLayers);
+  // The gold arrives with the coins, a moment later.
+  rt.StepFixed(150);
   EXPECT_GE(gc.totalCollectGold, expectedLayers);
   // Entering a shallower layer (or the same one again) pays nothing.
   const float before = gc.totalCollectGold;
   gc.LayerEnter(&(*column)[1]->gameObject());
   gc.LayerEnter(&(*column)[2]->gameObject());
+  rt.StepFixed(150);
   EXPECT_FLOAT_EQ(gc.totalCollectGold, before);
 }
 
