@@ -27,15 +27,12 @@
 #include "platform/service.h"
 #include "platform/store/key_value_store.h"
 #include "platform/tween/tween.h"
+#include "presentation/audio_manager.h"
 #include "presentation/scene_vfx_manager.h"
 #include "presentation/vibrations_manager.h"
 #include "services/tamber_game_manager.h"
 #include "shell/ui_controller.h"
 
-#if __has_include("presentation/audio_manager.h")
-#include "presentation/audio_manager.h"
-#define DEEPSHAFT_HAS_AUDIO_MANAGER 1
-#endif
 
 namespace {
 
@@ -43,20 +40,11 @@ const TamberGameManager& Tuning() { return TamberGameManager::Tuning(); }
 
 // Every sound call looks the sound player up first; without one the sound is skipped.
 void PlaySound(std::string_view clip, float volume) {
-#ifdef DEEPSHAFT_HAS_AUDIO_MANAGER
   if (auto* audio = ds::AudioManager::Find()) audio->Play(clip, volume);
-#else
-  (void)clip;
-  (void)volume;
-#endif
 }
 
 void StopSound(std::string_view clip) {
-#ifdef DEEPSHAFT_HAS_AUDIO_MANAGER
   if (auto* audio = ds::AudioManager::Find()) audio->Stop(clip);
-#else
-  (void)clip;
-#endif
 }
 
 void Show(const ds::Ref<ds::SceneObject>& object, bool shown) {
