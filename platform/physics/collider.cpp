@@ -14,17 +14,25 @@ void Collider::OnEnable() { Runtime::Current().System<PhysicsSystem>().Register(
 void Collider::OnDisable() { Runtime::Current().System<PhysicsSystem>().Unregister(*this); }
 
 Bounds BoxCollider::bounds() const {
+  // Runs for every collider every physics step: one rotation matrix instead of rotating
+  // three axes, and no point transform for the usual centred box.
   const Transform& t = transform();
   Vec3 scale = t.lossyScale();
-  Quat r = t.rotation();
+  Quat q = t.rotation();
   Vec3 half{std::fabs(size.x * scale.x) * 0.5f, std::fabs(size.y * scale.y) * 0.5f,
             std::fabs(size.z * scale.z) * 0.5f};
+  float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+  float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
+  float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+  float m00 = 1 - 2 * (yy + zz), m01 = 2 * (xy - wz), m02 = 2 * (xz + wy);
+  float m10 = 2 * (xy + wz), m11 = 1 - 2 * (xx + zz), m12 = 2 * (yz - wx);
+  float m20 = 2 * (xz - wy), m21 = 2 * (yz + wx), m22 = 1 - 2 * (xx + yy);
   // Enclose the rotated box: each world axis gets the projections of the three half axes.
-  Vec3 ax = r.Rotate({1, 0, 0}), ay = r.Rotate({0, 1, 0}), az = r.Rotate({0, 0, 1});
-  Vec3 ext{std::fabs(ax.x) * half.x + std::fabs(ay.x) * half.y + std::fabs(az.x) * half.z,
-           std::fabs(ax.y) * half.x + std::fabs(ay.y) * half.y + std::fabs(az.y) * half.z,
-           std::fabs(ax.z) * half.x + std::fabs(ay.z) * half.y + std::fabs(az.z) * half.z};
-  return {t.TransformPoint(center), ext};
+  Vec3 ext{std::fabs(m00) * half.x + std::fabs(m01) * half.y + std::fabs(m02) * half.z,
+           std::fabs(m10) * half.x + std::fabs(m11) * half.y + std::fabs(m12) * half.z,
+           std::fabs(m20) * half.x + std::fabs(m21) * half.y + std::fabs(m22) * half.z};
+  Vec3 world_center = center == Vec3{} ? t.position() : t.TransformPoint(center);
+  return {world_center, ext};
 }
 
 std::optional<float> BoxCollider::IntersectRay(const Ray& ray, float max_distance, Vec3* normal) const {

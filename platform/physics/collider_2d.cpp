@@ -11,12 +11,19 @@
 namespace ds {
 
 namespace {
-shape2d::Affine WorldAffine(const Collider2D& c, Vec2 offset) {
+// Runs for every 2D collider every physics step, so it builds the map from the world pose
+// once (rotation matrix times lossy scale) instead of transforming three points.
+shape2d::Affine WorldAffine(const Collider2D& c, Vec2 offset, float* z = nullptr) {
   const Transform& t = c.transform();
-  Vec3 o = t.TransformPoint({offset.x, offset.y, 0});
-  Vec3 x = t.TransformPoint({offset.x + 1, offset.y, 0}) - o;
-  Vec3 y = t.TransformPoint({offset.x, offset.y + 1, 0}) - o;
-  return {{o.x, o.y}, {x.x, x.y}, {y.x, y.y}};
+  Vec3 p = t.position();
+  Quat q = t.rotation();
+  Vec3 s = t.lossyScale();
+  float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+  float xy = q.x * q.y, wz = q.w * q.z;
+  Vec2 ax{(1 - 2 * (yy + zz)) * s.x, 2 * (xy + wz) * s.x};
+  Vec2 ay{2 * (xy - wz) * s.y, (1 - 2 * (xx + zz)) * s.y};
+  if (z) *z = p.z;
+  return {Vec2{p.x, p.y} + ax * offset.x + ay * offset.y, ax, ay};
 }
 }  // namespace
 
@@ -25,9 +32,9 @@ void Collider2D::OnEnable() { Runtime::Current().System<PhysicsSystem>().Registe
 void Collider2D::OnDisable() { Runtime::Current().System<PhysicsSystem>().Unregister(*this); }
 
 Bounds Collider2D::bounds() const {
-  shape2d::Affine m = WorldAffine(*this, offset);
+  float z = 0;
+  shape2d::Affine m = WorldAffine(*this, offset, &z);
   size_t n = LocalPointCount();
-  float z = transform().position().z;
   if (n == 0) return {{m.origin.x, m.origin.y, z}, {}};
   Vec2 lo = m.Apply(LocalPoint(0)), hi = lo;
   for (size_t i = 1; i < n; ++i) {
