@@ -1,8 +1,8 @@
 #include "content/scene_builders.h"
 
 #include "content/loading_scene_art.h"
-
 #include "platform/scene.h"
+#include "platform/render/text_renderer.h"
 #include "platform/scene_object.h"
 #include "shell/loading_manager.h"
 
@@ -10,9 +10,9 @@ namespace ds {
 
 // Build index 0: the scene the game opens with.
 void BuildLoadingScene(Scene& scene) {
+  TextRenderer* dots = AddLoadingSceneArt(scene);
   SceneObject* loading = scene.CreateObject("LoadingManager");
-  loading->AddComponent<LoadingManager>();
-  AddLoadingSceneArt(scene);
+  loading->AddComponent<LoadingManager>()->txtLoadingTextDots = dots;
 }
 
 }  // namespace ds

@@ -10,7 +10,6 @@
 #include "platform/runtime.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
-#include "shell/loading_manager.h"
 
 namespace ds {
 
@@ -18,17 +17,6 @@ namespace {
 
 constexpr float kGroundY = -0.6f;
 constexpr float kWidth = 7;
-
-// Shows the loading manager's dots text on the screen's label.
-class LoadingLabel : public Component {
- public:
-  Ref<TextRenderer> label;
-  void Update() override {
-    if (!label) return;
-    const auto* loading = Runtime::Current().FindObjectOfType<LoadingManager>();
-    label->text = "LOADING" + (loading ? loading->txtLoadingTextDots : std::string());
-  }
-};
 
 // Gently bobs and pulses its object, to say "tap me" without words.
 class Pulse : public Component {
@@ -87,7 +75,7 @@ void AddCommonScenery(Scene& scene) {
 
 }  // namespace
 
-void AddLoadingSceneArt(Scene& scene) {
+TextRenderer* AddLoadingSceneArt(Scene& scene) {
   AddCommonScenery(scene);
   AddTitle(scene, "Title", "DEEPSHAFT", {0, 3.2f, 0}, 0.78f, palette::Money);
   AddTitle(scene, "Subtitle", "DRILL FOR OIL", {0, 2.45f, 0}, 0.32f, palette::TextWhite);
@@ -95,7 +83,13 @@ void AddLoadingSceneArt(Scene& scene) {
   label->sortingOrder = 120;
   label->size = {3.2f, 0.62f};
   label->backgroundColor = palette::Dim;
-  scene.CreateObject("LoadingLabel")->AddComponent<LoadingLabel>()->label = label;
+  // The dots sit on the label's plate, after the word; the loading manager animates them.
+  TextRenderer* dots = AddTitle(scene, "txtLoadingTextDots", ".", {1.0f, -4.55f, 0}, 0.34f, palette::TextWhite);
+  dots->sortingOrder = 121;
+  dots->size = {0.6f, 0.62f};
+  dots->alignment = TextAlignment::MiddleLeft;
+  label->text = "LOADING   ";  // room for the dots
+  return dots;
 }
 
 void AddMainScreenArt(Scene& scene) {

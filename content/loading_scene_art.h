@@ -4,8 +4,10 @@
 namespace ds {
 
 class Scene;
+class TextRenderer;
 
-void AddLoadingSceneArt(Scene& scene);
+// Returns the text that shows the loading dots.
+TextRenderer* AddLoadingSceneArt(Scene& scene);
 void AddMainScreenArt(Scene& scene);
 
 }  // namespace ds

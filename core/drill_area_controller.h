@@ -1,14 +1,14 @@
 // The screen area in which the hold slider is dragged, given by a box in the world.
 #pragma once
 
-#include "core/drill_contacts.h"
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/object_ref.h"
+#include "platform/physics/collider.h"
 
 class DrillAreaController : public ds::Component {
  public:
-  ds::Ref<DrillContactBox> m_Collider;  // TODO(rt-scene): the area's 3D collider
+  ds::Ref<ds::Collider> m_Collider;
   ds::Vec3 m_Center, m_Size, m_Min, m_Max;
 
   void Start() override;

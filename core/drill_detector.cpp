@@ -1,6 +1,7 @@
 #include "core/drill_detector.h"
 
 #include "core/game_controller.h"
+#include "platform/physics/collider.h"
 #include "platform/runtime.h"
 #include "platform/scene_object.h"
 
@@ -8,8 +9,7 @@ void DrillDetector::Start() {
   if (!gameController) gameController = ds::Runtime::Current().FindObjectOfType<GameController>();
 }
 
-void DrillDetector::OnContactEnter(DrillContactBox& other) {
-  if (other.space != ContactSpace::Physics3D) return;
+void DrillDetector::OnTriggerEnter(ds::Collider& other) {
   ds::SceneObject& object = other.gameObject();
   GameController* gc = gameController.Get();
   if ((object.CompareTag("Rock") || object.CompareTag("Gold")) && gc && !gc->isFinished && LayerEntered)

@@ -2,19 +2,17 @@
 // run goes on, and tells the session controller when the rising drill reaches the top.
 #pragma once
 
-#include "core/drill_contacts.h"
 #include "core/event.h"
 #include "platform/component.h"
 #include "platform/object_ref.h"
 
 class GameController;
 
-class DrillDetector : public ds::Component, public DrillContactListener {
+class DrillDetector : public ds::Component {
  public:
   ds::Ref<GameController> gameController;
   EventAsset LayerEntered;
 
   void Start() override;
-  // TODO(rt-scene): OnTriggerEnter(Collider&) once the 3D colliders land.
-  void OnContactEnter(DrillContactBox& other) override;
+  void OnTriggerEnter(ds::Collider& other) override;
 };

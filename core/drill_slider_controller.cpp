@@ -2,13 +2,15 @@
 
 #include "core/drill_rules.h"
 #include "core/game_controller.h"
+#include "platform/camera.h"
 #include "platform/inspector.h"
 #include "platform/runtime.h"
 #include "platform/scene_object.h"
-#include "presentation/side_view_camera.h"
+#include "platform/ui/event_system.h"
 
 void DrillSliderController::Awake() {
   if (enabled()) Instance = this;
+  ds::EventSystem::Current();  // the pointer reaches the slider through it
 }
 
 void DrillSliderController::OnDestroy() {
@@ -20,34 +22,20 @@ void DrillSliderController::Inspect(ds::Inspector& out) const {
   out.Field("sliderValue", sliderValue);
 }
 
-void DrillSliderController::OnPointerDown() {
+void DrillSliderController::OnPointerDown(ds::PointerEventData&) {
   if (gameController && !gameController->isFinished) MouseHold = true;
 }
 
-void DrillSliderController::OnPointerUp() { MouseHold = false; }
+void DrillSliderController::OnPointerUp(ds::PointerEventData&) { MouseHold = false; }
 
 void DrillSliderController::Update() {
-  PollPointer();
-  const ds::Input& input = ds::GameInput();
-  if (MouseHold && input.GetPointer()) Drag();
+  if (MouseHold && ds::GameInput().GetPointer()) Drag();
   if (MouseHold) return;
   if (sliderValue >= 0 && sliderValue <= 1) Release(ds::Time().deltaTime);
 }
 
-void DrillSliderController::PollPointer() {
-  const ds::Input& input = ds::GameInput();
-  if (input.GetPointerUp()) OnPointerUp();
-  if (!input.GetPointerDown() || !drillAreaController) return;
-  SideViewCamera* cam = SideViewCamera::Main();
-  if (!cam) return;
-  const ds::Vec2 lo = cam->WorldToScreenPoint(drillAreaController->m_Min);
-  const ds::Vec2 hi = cam->WorldToScreenPoint(drillAreaController->m_Max);
-  const ds::Vec2 p = input.pointerPosition();
-  if (p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y) OnPointerDown();
-}
-
 void DrillSliderController::Drag() {
-  SideViewCamera* cam = SideViewCamera::Main();
+  ds::Camera* cam = ds::Camera::main();
   if (!cam || !drillAreaController) return;
   const ds::Vec2 pointer = ds::GameInput().pointerPosition();
   const float y0 = cam->WorldToScreenPoint(drillAreaController->m_Min).y;
@@ -59,7 +47,7 @@ void DrillSliderController::Drag() {
   if (slider) {
     ds::Transform& t = slider->transform();
     const float depth = t.position().z - cam->transform().position().z;
-    const ds::Vec3 world = cam->ScreenToWorldPoint(pointer, depth);
+    const ds::Vec3 world = cam->ScreenToWorldPoint({pointer.x, pointer.y, depth});
     ds::Vec3 p = t.position();
     p.y = ds::mathf::Clamp(world.y, drillAreaController->m_Min.y, drillAreaController->m_Max.y);
     t.SetPosition(p);

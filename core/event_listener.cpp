@@ -15,5 +15,5 @@ void EventListener::OnDisable() {
 
 void EventListener::Inspect(ds::Inspector& out) const {
   out.Field("gEvent", gEvent ? std::string_view(gEvent->name()) : std::string_view());
-  out.Field("responses", static_cast<int>(response.listenerCount()));
+  out.Field("responses", static_cast<int>(response.Count()));
 }

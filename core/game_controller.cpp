@@ -13,27 +13,26 @@
 #include "core/level_manager.h"
 #include "core/obstacle_generator.h"
 #include "core/progress_manager.h"
+#include "economy/collactable_spawn_manager.h"
 #include "economy/prefs_key_holder.h"
 #include "platform/animator.h"
 #include "platform/gesture.h"
 #include "platform/inspector.h"
 #include "platform/log.h"
 #include "platform/particles.h"
+#include "platform/physics/collider.h"
 #include "platform/render/renderer.h"
 #include "platform/runtime.h"
 #include "platform/scene_object.h"
 #include "platform/service.h"
 #include "platform/store/key_value_store.h"
 #include "platform/tween/tween.h"
+#include "presentation/audio_manager.h"
 #include "presentation/scene_vfx_manager.h"
 #include "presentation/vibrations_manager.h"
 #include "services/tamber_game_manager.h"
 #include "shell/ui_controller.h"
 
-#if __has_include("presentation/audio_manager.h")
-#include "presentation/audio_manager.h"
-#define DEEPSHAFT_HAS_AUDIO_MANAGER 1
-#endif
 
 namespace {
 
@@ -41,20 +40,11 @@ const TamberGameManager& Tuning() { return TamberGameManager::Tuning(); }
 
 // Every sound call looks the sound player up first; without one the sound is skipped.
 void PlaySound(std::string_view clip, float volume) {
-#ifdef DEEPSHAFT_HAS_AUDIO_MANAGER
   if (auto* audio = ds::AudioManager::Find()) audio->Play(clip, volume);
-#else
-  (void)clip;
-  (void)volume;
-#endif
 }
 
 void StopSound(std::string_view clip) {
-#ifdef DEEPSHAFT_HAS_AUDIO_MANAGER
   if (auto* audio = ds::AudioManager::Find()) audio->Stop(clip);
-#else
-  (void)clip;
-#endif
 }
 
 void Show(const ds::Ref<ds::SceneObject>& object, bool shown) {
@@ -65,9 +55,7 @@ bool IsShown(const ds::Ref<ds::SceneObject>& object) { return object && object->
 
 // The world box of the 3D box on an obstacle (its break-through height).
 float ObstacleHeight(ds::SceneObject& obstacle) {
-  for (const auto& c : obstacle.components())
-    if (auto* box = dynamic_cast<DrillContactBox*>(c.get()); box && box->space == ContactSpace::Physics3D)
-      return box->bounds().Size().y;
+  if (auto* box = obstacle.GetComponent<ds::BoxCollider>()) return box->bounds().Size().y;
   return 0;
 }
 
@@ -108,8 +96,7 @@ void GameController::Start() {
   Show(oil_fill, false);
   Show(oil_blow, false);
   Show(controller, false);
-  // The opening move has already handed over when it has nothing to fly.
-  if (!(SceneVfxManager::Instance && SceneVfxManager::Instance->ReadyToStart)) isReadyToStart = false;
+  isReadyToStart = false;
   GenerateObstaclesAtStart();
   if (VibrationsManager::Instance) VibrationsManager::Instance->PlayPowerOff();
   nextSessionNumToShowReview = SessionCount() + Tuning().show_rate_pop_up_every_session_count();
@@ -136,6 +123,7 @@ void GameController::Inspect(ds::Inspector& out) const {
   out.Field("drillY", DrillY());
   out.Field("currentLayer", currentLayer ? std::string_view(currentLayer->name()) : "");
   out.Field("currentHardness", currentLayerItemManager ? currentLayerItemManager->Hardness : 0.0f);
+  out.Field("currentItemType", currentLayerItemManager ? ItemTypeName(currentLayerItemManager->itemType) : "");
   out.Field("totalCollectGold", totalCollectGold);
   out.Field("LastObstacles", static_cast<int>(LastObstacles.size()));
   out.Field("SessionCount", SessionCount());
@@ -420,10 +408,15 @@ void GameController::LayerEnter(ds::SceneObject* layer) {
 }
 
 void GameController::PayGold(int coins, int32_t amount) {
-  // TODO(economy): CollactableSpawnManager.CreateRandom(coins, amount) flies the coins
-  // and each arrival calls GoldCollect; until it lands the amount is collected at once.
-  (void)coins;
-  if (amount != 0) GoldCollect(static_cast<float>(amount));
+  // The coins fly to the money label and pay through GoldCollect as they land.
+  ds::SceneObject* holder = ds::Runtime::Current().Find("CollactableSpawnManager");
+  auto* spawner = holder ? holder->GetComponent<CollactableSpawnManager>() : nullptr;
+  if (spawner) {
+    spawner->CreateRandom(coins, amount);
+    return;
+  }
+  ds::log::Warn("GameController: no \"CollactableSpawnManager\" in the scene; {} gold paid without coins", amount);
+  GoldCollect(static_cast<float>(amount));
 }
 
 void GameController::DestroyObstacle(LayerItemManager& obstacle) {
@@ -487,6 +480,7 @@ void GameController::OrderHole() {
 ds::SceneObject* GameController::CloneMask() {
   if (!Masks) return nullptr;
   ds::Transform& t = Masks->transform();
+  // The copy stays at the finished column; its shaft is frozen by being a copy.
   ds::SceneObject* copy = ds::Runtime::Current().Instantiate(*Masks, t.position(), t.rotation());
   copy->transform().SetLocalScale(t.lossyScale());
   copy->SetActive(true);

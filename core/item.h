@@ -1,22 +1,17 @@
 // A pick-up in the scene: announces itself when it appears and when the player touches it.
 #pragma once
 
-#include "core/drill_contacts.h"
 #include "core/event.h"
 #include "platform/component.h"
 #include "platform/object_ref.h"
+#include "platform/ui/image.h"
 
-class Item : public ds::Component, public DrillContactListener {
+class Item : public ds::Component {
  public:
   EventAsset dropped;
   EventAsset pickup;
-  ds::Ref<ds::SceneObject> icon;  // TODO(rt-scene): the UI image
+  ds::Ref<ds::Image> icon;
 
   void Start() override;
-  // TODO(rt-scene): OnCollisionEnter once collisions land; until then a touch of a box
-  // on an object tagged "Player" counts.
-  void OnContactEnter(DrillContactBox& other) override;
-
- private:
-  bool picked_ = false;
+  void OnCollisionEnter(ds::Collision& collision) override;
 };

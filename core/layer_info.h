@@ -3,17 +3,17 @@
 
 #include <vector>
 
-#include "core/drill_contacts.h"
 #include "core/probability_info.h"
 #include "platform/component.h"
 #include "platform/object_ref.h"
+#include "platform/physics/collider_2d.h"
 
 class LayerInfo : public ds::Component {
  public:
   int32_t ObstacleCount = 0;
   std::vector<ProbabilityInfo> ProbabilityInfos;
-  // The layer's own 2D box, looked up on the same object when the layer is created.
-  ds::Ref<DrillContactBox> Collider2D;
+  // The layer's own 2D collider, looked up on the same object when the layer is created.
+  ds::Ref<ds::Collider2D> Collider2D;
 
   void Awake() override;
   void Inspect(ds::Inspector& out) const override;

@@ -3,6 +3,11 @@
 #include "platform/inspector.h"
 #include "platform/scene_object.h"
 
+void LayerItemManager::Start() {
+  if (rockCrackVfx) rockCrackVfx->SetActive(false);
+  if (rockDestroyVfx) rockDestroyVfx->SetActive(false);
+}
+
 void LayerItemManager::Inspect(ds::Inspector& out) const {
   out.Field("Hardness", Hardness);
   out.Field("itemType", ItemTypeName(itemType));

@@ -26,5 +26,9 @@ class LayerItemManager : public ds::Component {
 
   bool IsObstacle() const { return itemType == ItemType::Rock || itemType == ItemType::Gold; }
 
+  // The effects wake with the obstacle (so their particle pools exist before the drill
+  // arrives and showing them allocates nothing) and are hidden until they are needed.
+  void Start() override;
+
   void Inspect(ds::Inspector& out) const override;
 };

@@ -83,9 +83,10 @@ ds::Routine CollactableSpawnManager::CoinFlight(ds::Ref<ds::SceneObject> coin, i
 
   ds::Transform& t = body->transform();
   const ds::Vec3 here = t.position();
-  ds::Vec3 target = here;
-  FlightTarget(t, target);
-  const ds::Vec3 landing{target.x, target.y - coin_flight::kLandingDrop, here.z};
+  // Without a label to aim at the coin lands where it is, a moment later as usual.
+  ds::Vec3 landing = here;
+  ds::Vec3 target;
+  if (FlightTarget(t, target)) landing = {target.x, target.y - coin_flight::kLandingDrop, here.z};
   ds::Ref<CollactableSpawnManager> self(this);
   // Linked to this manager too: a landing must not call into a destroyed spawner.
   ds::tween::Move(t, landing, coin_flight::kFlightSeconds).SetLink(*this).OnComplete([self, coin, value] {

@@ -40,6 +40,13 @@ void SceneVfxManager::CloneCurrentDrill(EndReason) {
   }
 }
 
-void SceneVfxManager::PlayStartCameraAnimation(ds::Transform&) {
+void SceneVfxManager::PlayStartCameraAnimation(ds::Transform&) { StartRoutine(WaitAndOpenRealDrill(0)); }
+
+ds::Routine SceneVfxManager::WaitAndOpenRealDrill(float sec) {
+  if (sec > 0)
+    co_await ds::WaitForSeconds{sec};
+  else
+    co_await ds::NextFrame{};
+  if (drillGeo) drillGeo->SetActive(true);
   if (ReadyToStart) ReadyToStart->Occurred(&gameObject());
 }

@@ -38,4 +38,7 @@ class SceneVfxManager : public ds::Component {
   // Leaves a copy of the drill where it stands; at most six stay in the scene.
   void CloneCurrentDrill(EndReason reason);
   void PlayStartCameraAnimation(ds::Transform& camera);
+
+ private:
+  ds::Routine WaitAndOpenRealDrill(float sec);
 };

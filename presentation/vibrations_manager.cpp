@@ -4,6 +4,7 @@
 #include "economy/prefs_key_holder.h"
 #include "platform/inspector.h"
 #include "platform/routine.h"
+#include "platform/runtime.h"
 #include "platform/service.h"
 #include "platform/store/key_value_store.h"
 #include "services/game_events.h"
@@ -34,17 +35,24 @@ void VibrationsManager::Inspect(ds::Inspector& out) const {
 }
 
 void VibrationsManager::PlayPowerOff() {
-  // Deliberately not started when vibration is off now: the switch is only flipped from
-  // the settings panel, and the next drilling scene picks the new value up.
+  drillPulsesWanted_ = true;
   if (!vibrationsOn_) return;
   if (mPowerOffRoutine) StopRoutine(mPowerOffRoutine);
   mPowerOffRoutine = StartRoutine(PowerOffRoutine());
 }
 
 void VibrationsManager::StopPowerOff() {
+  drillPulsesWanted_ = false;
   if (!mPowerOffRoutine) return;
   StopRoutine(mPowerOffRoutine);
   mPowerOffRoutine = {};
+}
+
+void VibrationsManager::VibrationsOn(bool on) {
+  vibrationsOn_ = on;
+  // Turned on in the settings after the scene began with vibration off: start the train
+  // now, or the drill would stay still until the next level loads the scene again.
+  if (on && drillPulsesWanted_ && !ds::Runtime::Current().routines().IsRunning(mPowerOffRoutine)) PlayPowerOff();
 }
 
 void VibrationsManager::PlayActionMaded() { PlayIfOn(ds::HapticPattern::MediumImpact); }
@@ -54,10 +62,9 @@ void VibrationsManager::PlayWarning() { PlayIfOn(ds::HapticPattern::Warning); }
 
 void VibrationsManager::OpenCloseHaptic() {
   const bool wasOn = StoredSwitchIsOn();
-  vibrationsOn_ = wasOn;
   game_events::Log(wasOn ? TamberEventsKeyHolder::haptick_disabled : TamberEventsKeyHolder::haptick_enabled);
-  vibrationsOn_ = !vibrationsOn_;
-  Store().SetInt(PrefsKeyHolder::Vibrations, vibrationsOn_ ? 1 : 0);
+  Store().SetInt(PrefsKeyHolder::Vibrations, wasOn ? 0 : 1);
+  VibrationsOn(!wasOn);
 }
 
 void VibrationsManager::PlayIfOn(ds::HapticPattern pattern) {

@@ -19,7 +19,7 @@ class VibrationsManager : public ds::Component {
   ds::RoutineHandle mPowerOffRoutine;
 
   bool VibrationsOn() const { return vibrationsOn_; }
-  void VibrationsOn(bool on) { vibrationsOn_ = on; }
+  void VibrationsOn(bool on);
 
   // lifecycle
   void Awake() override;
@@ -45,4 +45,5 @@ class VibrationsManager : public ds::Component {
   void PlayIfOn(ds::HapticPattern pattern);
 
   bool vibrationsOn_ = true;
+  bool drillPulsesWanted_ = false;  // the session asked for the drilling train and did not stop it
 };

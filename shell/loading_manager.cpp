@@ -19,13 +19,13 @@ Routine LoadingManager::LoadNextScene() {
   std::shared_ptr<AsyncOperation> load = Runtime::Current().LoadSceneAsync(NextSceneName());
   // The dots move every frame, not on a timer; a load that never completes keeps them going.
   for (int i = 0; !load->isDone; ++i) {
-    txtLoadingTextDots = LoadingDotsText(i);
+    if (txtLoadingTextDots) txtLoadingTextDots->text = LoadingDotsText(i);
     co_await NextFrame{};
   }
 }
 
 void LoadingManager::Inspect(Inspector& out) const {
-  out.Field("txtLoadingTextDots", std::string_view(txtLoadingTextDots));
+  out.Field("txtLoadingTextDots", txtLoadingTextDots ? std::string_view(txtLoadingTextDots->text) : std::string_view());
 }
 
 }  // namespace ds

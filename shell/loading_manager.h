@@ -2,17 +2,18 @@
 // animates the dots until the load is done.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "platform/component.h"
+#include "platform/object_ref.h"
+#include "platform/render/text_renderer.h"
 
 namespace ds {
 
 class LoadingManager : public Component {
  public:
-  // The text that shows the animated dots.
-  // TODO(ui): becomes a reference to the canvas text once the UI text component is in.
-  std::string txtLoadingTextDots = ".";
+  // The text that shows the animated dots (set with the scene; skipped when absent).
+  Ref<TextRenderer> txtLoadingTextDots;
 
   void Start() override;
   void Inspect(Inspector& out) const override;

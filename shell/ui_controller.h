@@ -10,7 +10,7 @@
 #include "core/end_reason.h"
 #include "platform/component.h"
 #include "platform/object_ref.h"
-#include "shell/hud_label.h"
+#include "platform/ui/text.h"
 
 namespace ds {
 class SceneObject;
@@ -20,8 +20,8 @@ class UIController : public ds::Component {
  public:
   static inline ds::Ref<UIController> Instance;
 
-  ds::Ref<HudLabel> txtDepth;
-  ds::Ref<HudLabel> CurrentCollected;
+  ds::Ref<ds::Text> txtDepth;
+  ds::Ref<ds::Text> CurrentCollected;
   ds::Ref<ds::SceneObject> CollectedPanel;
   ds::Ref<ds::SceneObject> pnlFuel;
   ds::Ref<ds::SceneObject> pnlBrokenDrillContinue;

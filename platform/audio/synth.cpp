@@ -9,10 +9,29 @@ namespace {
 
 constexpr float kTau = 6.28318530718f;
 
+// A sine table: the sound bank is made at start-up, and a table lookup is several
+// times cheaper than std::sin for the million-odd samples of the music.
+constexpr int kTable = 4096;
+struct SineTable {
+  float v[kTable + 1];
+  SineTable() {
+    for (int i = 0; i <= kTable; ++i) v[i] = std::sin(kTau * i / kTable);
+  }
+};
+const SineTable kSine;  // built once at start-up, read without a guard
+
+inline float FastSin(double cycles) {  // sin(2 pi cycles)
+  const double p = cycles - static_cast<double>(static_cast<int64_t>(cycles)) + (cycles < 0 ? 1.0 : 0.0);
+  const float x = static_cast<float>(p) * kTable;
+  const int i = std::min(static_cast<int>(x), kTable - 1);
+  const float f = x - i;
+  return kSine.v[i] + (kSine.v[i + 1] - kSine.v[i]) * f;
+}
+
 float Osc(Wave w, float phase) {  // phase in cycles
   float p = phase - std::floor(phase);
   switch (w) {
-    case Wave::Sine: return std::sin(kTau * p);
+    case Wave::Sine: return FastSin(p);
     case Wave::Triangle: return 4.0f * std::fabs(p - 0.5f) - 1.0f;
     case Wave::Square: return p < 0.5f ? 0.8f : -0.8f;
     case Wave::Saw: return 2.0f * p - 1.0f;
@@ -51,14 +70,16 @@ void ClipWriter::Add(const Tone& tone) {
   const size_t count = static_cast<size_t>(tone.duration * rate_);
   double phase = 0;
   const float dt = 1.0f / rate_;
+  const float glide = tone.endFrequency > 0 ? std::log2(tone.endFrequency / tone.frequency) / tone.duration : 0;
   for (size_t i = 0; i < count && first + i < buf_.size(); ++i) {
     const float t = i * dt;
     float f = tone.frequency;
-    if (tone.endFrequency > 0) f = tone.frequency * std::pow(tone.endFrequency / tone.frequency, t / tone.duration);
-    if (tone.vibratoDepth > 0) f *= std::pow(2.0f, tone.vibratoDepth * std::sin(kTau * tone.vibratoHz * t) / 12.0f);
+    if (tone.endFrequency > 0) f = tone.frequency * std::exp2(glide * t);
+    // a semitone-scaled wobble; 2^(x/12) ~ 1 + x ln2 / 12 for the small depths used
+    if (tone.vibratoDepth > 0) f *= 1.0f + 0.0577623f * tone.vibratoDepth * FastSin(tone.vibratoHz * t);
     phase += f * dt;
-    float v = Osc(tone.wave, static_cast<float>(phase));
-    for (auto [mult, amp] : tone.partials) v += amp * std::sin(kTau * static_cast<float>(phase * mult));
+    float v = Osc(tone.wave, static_cast<float>(phase - std::floor(phase)));
+    for (auto [mult, amp] : tone.partials) v += amp * FastSin(phase * mult);
     buf_[first + i] += v * tone.amplitude * tone.envelope.Level(t, tone.duration);
   }
 }
@@ -91,7 +112,7 @@ void ClipWriter::Add(const Noise& noise) {
 
 void ClipWriter::Tremolo(float hz, float depth) {
   for (size_t i = 0; i < buf_.size(); ++i)
-    buf_[i] *= 1.0f - depth * 0.5f * (1.0f + std::sin(kTau * hz * static_cast<float>(i) / rate_));
+    buf_[i] *= 1.0f - depth * 0.5f * (1.0f + FastSin(static_cast<double>(hz) * i / rate_));
 }
 
 void ClipWriter::Lowpass(float hz) {

@@ -19,6 +19,7 @@
 #include "platform/scene_object.h"
 #include "platform/service.h"
 #include "platform/store/key_value_store.h"
+#include "platform/ui/screen_locator.h"
 
 namespace ds {
 
@@ -56,15 +57,11 @@ std::string ObjectName(const ScriptLine& line, size_t index) {
 }  // namespace
 
 Vec2 ScriptRunner::ScreenPointOf(Runtime& runtime, const std::string& name) const {
-  if (env_.locateOnScreen) {
-    if (std::optional<Vec2> at = env_.locateOnScreen(name)) return *at;
-  }
   SceneObject* object = FindNamedObject(runtime, name);
   if (!object) throw ScriptError("no object named '" + name + "'");
-  if (env_.locateOnScreen) throw ScriptError("'" + name + "' is not on the screen");
-  // Without a camera to ask, an object's world x and y stand for screen pixels.
-  Vec3 p = object->transform().position();
-  return {p.x, p.y};
+  std::optional<Vec2> at = LocateOnScreen(*object);
+  if (!at) throw ScriptError("'" + name + "' is not on the screen (inactive, behind the camera, or no camera sees it)");
+  return *at;
 }
 
 ScriptRunner::ScriptRunner(ScriptEnvironment environment, std::ostream& out, std::ostream& err)

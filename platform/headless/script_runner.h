@@ -40,9 +40,6 @@ struct ScriptEnvironment {
   RecordingAudioBackend* audio = nullptr;
   // The facade's accessor for a tuning key; nullopt when no accessor reads that key.
   std::function<std::optional<TuningReading>(std::string_view key)> readTuning;
-  // Where a named UI element or scene object is on the screen; nullopt when it is not
-  // found or not visible. Without it, objects are placed by their world position.
-  std::function<std::optional<Vec2>(std::string_view name)> locateOnScreen;
 };
 
 class ScriptRunner {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/haptics.h"
+#include "platform/sdl/rumble_patterns.h"
 
 namespace ds {
 
@@ -20,20 +21,12 @@ class SdlHaptics : public HapticsBackend {
   void Tick(Uint64 now_ms);
   bool hasController() const { return controller_ != nullptr; }
 
-  struct Pulse {
-    Uint16 low, high;  // motor strengths
-    Uint32 ms;
-    Uint32 delayMs;  // after the previous pulse started
-  };
-  // The rumble shape of each pattern (pure, for tests).
-  static std::vector<Pulse> PulsesFor(HapticPattern pattern);
-
  private:
   void OpenFirstController();
   SDL_GameController* controller_ = nullptr;
   struct Pending {
     Uint64 at;
-    Pulse pulse;
+    RumblePulse pulse;
   };
   std::vector<Pending> pending_;
 };

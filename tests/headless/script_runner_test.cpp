@@ -11,6 +11,8 @@
 #include "platform/player_services.h"
 #include "platform/scene_object.h"
 #include "platform/service.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
 #include "services/tuning_readout.h"
 
 namespace ds {
@@ -36,9 +38,17 @@ class ScriptRunnerTest : public ::testing::Test {
     services->ProvideAll();
     RegisterGameScenes(host.runtime());
     host.runtime().RegisterScene({"Probe", -1, [](Scene& scene) {
-                                    SceneObject* button = scene.CreateObject("PlayButton");
-                                    button->transform().SetPosition({120, 300, 0});
+                                    SceneObject* canvas = scene.CreateObject("Canvas");
+                                    canvas->AddComponent<Canvas>();
+                                    SceneObject* button = canvas->CreateChild("PlayButton");
+                                    auto* rect = button->AddComponent<RectTransform>();
+                                    rect->anchorMin = rect->anchorMax = {0, 0};
+                                    rect->sizeDelta = {40, 40};
+                                    rect->SetAnchoredPosition({120, 300});  // centre pivot
                                     button->AddComponent<PointerProbe>();
+                                    SceneObject* hidden = canvas->CreateChild("Hidden");
+                                    hidden->AddComponent<RectTransform>();
+                                    hidden->SetActive(false);
                                   }});
   }
 
@@ -147,13 +157,22 @@ TEST_F(ScriptRunnerTest, ClockMovesOnlyWhenTheScriptMovesIt) {
 }
 
 TEST_F(ScriptRunnerTest, TapPressesAndReleasesOverANamedObject) {
-  ASSERT_EQ(Run("load Probe\ntap @PlayButton\npress 10 20\nframes 1\nmove 30 40\nrelease\nframes 1\n"), 0) << err.str();
+  ASSERT_EQ(Run("load Probe\ntap @PlayButton\n"), 0) << err.str();
   auto* probe = host.runtime().FindObjectOfType<PointerProbe>();
   ASSERT_NE(probe, nullptr);
+  EXPECT_EQ(probe->downs, 1);
+  EXPECT_EQ(probe->ups, 1);
+  EXPECT_FLOAT_EQ(probe->lastDown.x, 120);
+  EXPECT_FLOAT_EQ(probe->lastDown.y, 300);
+
+  ASSERT_EQ(Run("press 10 20\nframes 1\nmove 30 40\nrelease\nframes 1\n"), 0) << err.str();
   EXPECT_EQ(probe->downs, 2);
   EXPECT_EQ(probe->ups, 2);
   EXPECT_FLOAT_EQ(probe->lastDown.x, 10);
   EXPECT_FLOAT_EQ(probe->lastDown.y, 20);
+
+  EXPECT_EQ(Run("tap @Hidden\n"), ScriptRunner::kExitScriptError);
+  EXPECT_NE(err.str().find("not on the screen"), std::string::npos) << err.str();
 }
 
 TEST_F(ScriptRunnerTest, FingerUpdatesReachGestureListenersWithTheScaledDelta) {
@@ -205,6 +224,26 @@ TEST_F(ScriptRunnerTest, ScriptedRewardedVideoReportsTheScriptedResultNextFrame)
   host.RunFrames(2);
   EXPECT_EQ(results.size(), 1u);
   EXPECT_NE(out.str().find(R"("rewardedShown":1)"), std::string::npos) << out.str();
+}
+
+TEST_F(ScriptRunnerTest, ScriptedAdvertNotificationsArriveOnTheNextFrame) {
+  std::vector<std::string> heard;
+  AdNotifications notifications;
+  notifications.initialized = [&](std::string_view unit) { heard.push_back("initialized " + std::string(unit)); };
+  notifications.interstitialShown = [&](std::string_view unit) { heard.push_back("interstitial " + std::string(unit)); };
+  AdService& ads = Service<AdService>::Get();
+  ads.Init({{"r1"}, {"b1"}, {"i1"}}, notifications);
+  ads.ShowInterstitial();
+  EXPECT_TRUE(heard.empty());
+  host.RunFrames(1);
+  EXPECT_EQ(heard, (std::vector<std::string>{"initialized b1", "interstitial i1"}));
+  ASSERT_EQ(Run("ad interstitial-ready false\n"), 0);
+  EXPECT_FALSE(ads.IsInterstitialReady());
+  EXPECT_TRUE(ads.IsRewardedReady());
+  ads.ShowInterstitial();
+  host.RunFrames(1);
+  EXPECT_EQ(heard.size(), 2u) << "an interstitial that is not ready is not shown";
+  EXPECT_EQ(host.ads().counts().interstitialsShown, 1);
 }
 
 TEST_F(ScriptRunnerTest, PrintObjectShowsItsComponentsFields) {

@@ -123,6 +123,27 @@ TEST_F(DrillPulses, StartingAgainReplacesTheTrainAndStoppingEndsIt) {
   EXPECT_EQ(haptics.TotalCount(), stopped);
 }
 
+TEST_F(DrillPulses, TurningTheSwitchOnMidSceneStartsTheTrainTheSessionAskedFor) {
+  store.SetInt(PrefsKeyHolder::Vibrations, 0);
+  VibrationsManager* off = Create("VibrationsManager")->AddComponent<VibrationsManager>();
+  off->PlayPowerOff();
+  EXPECT_FALSE(off->mPowerOffRoutine);
+  RunSeconds(0.5);
+  EXPECT_EQ(haptics.TotalCount(), 0u);
+
+  off->OpenCloseHaptic();  // the settings panel, while drilling
+  RunSeconds(1.0);
+  EXPECT_GE(haptics.Count(HapticPattern::LightImpact), 9u);
+
+  // Once the session stopped the train, the switch alone does not bring it back.
+  off->StopPowerOff();
+  off->OpenCloseHaptic();
+  off->OpenCloseHaptic();
+  const uint64_t stopped = haptics.TotalCount();
+  RunSeconds(1.0);
+  EXPECT_EQ(haptics.TotalCount(), stopped);
+}
+
 TEST_F(DrillPulses, NothingPulsesWithoutASessionController) {
   rt.Destroy(&session->gameObject());
   rt.Frame(0.01);

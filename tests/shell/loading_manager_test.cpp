@@ -49,7 +49,7 @@ TEST_F(LoadingSceneTest, DotsChangeOnEveryFrameOfTheLoad) {
   for (int frame = 0; frame < 80; ++frame) {
     runtime.RunFrames(1);
     ASSERT_NE(Manager(), nullptr);
-    shown.push_back(Manager()->txtLoadingTextDots);
+    shown.push_back(Manager()->txtLoadingTextDots->text);
   }
   // Still for the first second, then one step per frame: ".", "..", "...", "." ...
   for (int frame = 0; frame < 55; ++frame) EXPECT_EQ(shown[frame], ".") << frame;
@@ -79,9 +79,9 @@ TEST_F(LoadingSceneTest, AnUnfinishedLoadKeepsTheDotsGoing) {
   runtime.SetAsyncLoadFrames(1000);
   runtime.RunFrames(200);
   EXPECT_EQ(SceneName(), "Loading");
-  std::string before = Manager()->txtLoadingTextDots;
+  std::string before = Manager()->txtLoadingTextDots->text;
   runtime.RunFrames(1);
-  EXPECT_NE(Manager()->txtLoadingTextDots, before);
+  EXPECT_NE(Manager()->txtLoadingTextDots->text, before);
 }
 
 }  // namespace
