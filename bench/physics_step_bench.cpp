@@ -9,6 +9,8 @@
 #include "bench/alloc_counter.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/camera.h"
+#include "platform/physics/physics.h"
 #include "platform/physics/physics_system.h"
 #include "platform/runtime.h"
 #include "platform/scene.h"
@@ -66,5 +68,39 @@ void BM_PhysicsStep3D(benchmark::State& state) { PhysicsStep<ds::BoxCollider>(st
 void BM_PhysicsStep2D(benchmark::State& state) { PhysicsStep<ds::BoxCollider2D>(state); }
 BENCHMARK(BM_PhysicsStep3D);
 BENCHMARK(BM_PhysicsStep2D);
+
+}  // namespace
+
+namespace {
+
+// The idle areas' "ground point under the finger": one camera ray per frame against a map
+// of a few hundred colliders.
+void BM_ScreenRaycast(benchmark::State& state) {
+  ds::Runtime rt;
+  ds::SceneObject* cam = rt.ActiveScene()->CreateObject("Main Camera");
+  cam->SetTag("MainCamera");
+  cam->transform().SetPosition({0, 60, -40});
+  cam->transform().SetEulerAngles({55, 0, 0});
+  cam->AddComponent<ds::Camera>();
+  ds::SceneObject* ground = rt.ActiveScene()->CreateObject("Ground");
+  ground->AddComponent<ds::BoxCollider>()->size = {400, 1, 400};
+  for (int i = 0; i < 500; ++i) {
+    ds::SceneObject* o = rt.ActiveScene()->CreateObject("OilPump");
+    o->transform().SetPosition({static_cast<float>(i % 25) * 8 - 100, 1, static_cast<float>(i / 25) * 8});
+    o->AddComponent<ds::BoxCollider>()->size = {2, 2, 2};
+  }
+  uint64_t allocations = 0;
+  float x = 0;
+  for (auto _ : state) {
+    x = x > 540 ? 0 : x + 7;
+    ds::bench::AllocationScope scope;
+    auto hit = ds::Physics::RaycastFromScreen({x, 400});
+    benchmark::DoNotOptimize(hit);
+    allocations += scope.Count();
+  }
+  state.counters["allocs_per_ray"] =
+      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ScreenRaycast);
 
 }  // namespace

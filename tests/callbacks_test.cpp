@@ -67,3 +67,35 @@ TEST(Callbacks, CopiesAreIndependent) {
 }
 
 }  // namespace
+
+#include "platform/runtime.h"
+#include "platform/scene.h"
+#include "platform/ui/button.h"
+
+namespace {
+
+class Counter : public ds::Component {
+ public:
+  int count = 0;
+};
+
+TEST(Callbacks, CopiedTemplatesCallIntoTheirOwnObjects) {
+  // A pump panel template whose button counts on the panel itself.
+  ds::Runtime rt;
+  ds::SceneObject* panel = rt.ActiveScene()->CreateObject("PnlOilPump");
+  auto* counter = panel->AddComponent<Counter>();
+  auto* button = panel->CreateChild("BtnCollectGold")->AddComponent<ds::Button>();
+  ds::Ref<Counter> target = counter;
+  button->onClick.Add([target] {
+    if (target) ++target->count;
+  });
+
+  ds::SceneObject* copy = rt.Instantiate(*panel);
+  copy->FindChild("BtnCollectGold")->GetComponent<ds::Button>()->Click();
+  copy->FindChild("BtnCollectGold")->GetComponent<ds::Button>()->Click();
+  button->Click();
+  EXPECT_EQ(copy->GetComponent<Counter>()->count, 2);
+  EXPECT_EQ(counter->count, 1);
+}
+
+}  // namespace

@@ -327,3 +327,45 @@ TEST(EventSystem, AnOverlayMayLetPressesThroughItsHole) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EventSystem, ALongDropdownListScrollsWhenDragged) {
+  Ui ui;
+  auto* dd = ui.Element("ddDrillHead", {100, 500, 300, 50})->AddComponent<ds::Dropdown>();
+  std::vector<std::string> names;
+  for (int i = 1; i <= 33; ++i) names.push_back("Drill " + std::to_string(i));
+  dd->AddOptions(names);
+  std::vector<int> chosen;
+  dd->onValueChanged.Add([&](int v) { chosen.push_back(v); });
+
+  ui.Tap({200, 520});
+  ASSERT_TRUE(dd->isExpanded());
+  EXPECT_EQ(dd->visibleOptionCount(), 10);  // 500 px of room below, 50 px rows
+  EXPECT_TRUE(dd->IsOptionVisible(9));
+  EXPECT_FALSE(dd->IsOptionVisible(10));
+  EXPECT_LT(dd->OptionScreenRect(20).x, -1000);  // out of view: off the screen
+
+  // Push the list up by three rows: the release after a drag chooses nothing.
+  ui.Down({200, 300});
+  ui.MoveTo({200, 380});
+  ui.MoveTo({200, 450});
+  ui.Up({200, 450});
+  EXPECT_TRUE(dd->isExpanded());
+  EXPECT_EQ(dd->firstVisibleOption(), 3);
+  EXPECT_TRUE(chosen.empty());
+
+  ui.Tap({200, 480});  // the top row now shows "Drill 4"
+  EXPECT_FALSE(dd->isExpanded());
+  EXPECT_EQ(chosen, std::vector<int>{3});
+
+  // Opening again puts the chosen option in view; scrolling stops at the ends.
+  ui.Tap({200, 520});
+  EXPECT_TRUE(dd->IsOptionVisible(3));
+  dd->ScrollRows(100);
+  EXPECT_EQ(dd->firstVisibleOption(), 23);
+  dd->ScrollRows(-100);
+  EXPECT_EQ(dd->firstVisibleOption(), 0);
+}
+
+}  // namespace

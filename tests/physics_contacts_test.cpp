@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,19 @@ TEST(Contacts, PartsOfOneBodyNeverMeet) {
   EXPECT_EQ(drill_log->events, (Events{"collision Rock", "enter Rock"}));
 }
 
+TEST(Contacts, ABrokenPositionMeetsNothingUntilItIsRepaired) {
+  World w;
+  auto [drill, drill_log] = w.Make<ds::BoxCollider>("Drill", {0, 10, 0}, true);
+  for (int i = 0; i < 20; ++i) w.Make<ds::BoxCollider>("Rock", {i * 3.0f, 0, 0}, false);
+  w.rt.StepFixed(1);
+  drill->transform().SetPosition({std::nanf(""), 0, 0});
+  w.rt.StepFixed(3);
+  EXPECT_TRUE(drill_log->events.empty());
+  drill->transform().SetPosition({0, 0, 0});
+  w.rt.StepFixed(1);
+  EXPECT_EQ(drill_log->events, Events{"enter Rock"});
+}
+
 TEST(Contacts, EnablingInsideAnotherColliderIsANewOverlap) {
   World w;
   w.Make<ds::BoxCollider>("StopPoint", {0, 0, 0}, true);
@@ -151,6 +165,32 @@ TEST(Contacts, HandlersMayDisableAndDestroyWhatTheyTouch) {
   w.rt.StepFixed(2);
   EXPECT_EQ(breaker->hits, 3);
   EXPECT_EQ(w.rt.System<ds::PhysicsSystem>().overlappingPairs3D(), 0u);
+}
+
+// Removes both parties at once, the harshest thing a handler can do.
+class Annihilator : public ds::Component {
+ public:
+  void OnTriggerEnter(ds::Collider& other) override {
+    ds::Runtime& rt = ds::Runtime::Current();
+    rt.DestroyImmediate(&other.gameObject());
+    rt.DestroyImmediate(&gameObject());
+  }
+};
+
+TEST(Contacts, HandlersMayDestroyBothPartiesAtOnce) {
+  World w;
+  auto [bomb, bomb_log] = w.Make<ds::BoxCollider>("Bomb", {0, 10, 0}, true);
+  bomb->gameObject().AddComponent<Annihilator>();
+  bomb->gameObject().AddComponent<ContactLog>();  // after the annihilator: never reached
+  w.Make<ds::BoxCollider>("Rock", {0, 0, 0}, false);
+  auto* other_rock_log = w.Make<ds::BoxCollider>("Rock2", {0.1f, 0, 0}, false).second;
+  w.rt.StepFixed(1);
+  other_rock_log->events.clear();
+  bomb->transform().SetPosition({0, 0, 0});
+  w.rt.StepFixed(2);
+  EXPECT_EQ(w.rt.Find("Bomb"), nullptr);
+  EXPECT_EQ(w.rt.Find("Rock"), nullptr);
+  EXPECT_TRUE(other_rock_log->events.empty());  // the bomb was gone before its turn
 }
 
 TEST(Contacts, CopiesOfATemplateRegisterThemselves) {

@@ -93,3 +93,33 @@ TEST(RectTransform, PlacingTheTransformMovesTheAnchoredPosition) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Canvas, ScalesTheReferenceResolutionToTheScreen) {
+  struct Case {
+    int width, height;
+    float match;
+    float want;
+  };
+  const Case cases[] = {
+      {540, 960, 1, 1},          {1080, 1920, 1, 2},      {1080, 1920, 0, 2},
+      {720, 960, 1, 1},          {720, 960, 0, 4.0f / 3}, {720, 960, 0.5f, 1.1547005f},
+      {1080, 2400, 1, 2.5f},  // a tall phone: height decides, the sides show more
+  };
+  for (const Case& c : cases) {
+    ds::Runtime rt;
+    rt.screen().width = c.width;
+    rt.screen().height = c.height;
+    ds::SceneObject* root = rt.ActiveScene()->CreateObject("Canvas");
+    auto* canvas = root->AddComponent<ds::Canvas>();
+    canvas->matchWidthOrHeight = c.match;
+    EXPECT_NEAR(canvas->scaleFactor(), c.want, 1e-4f) << c.width << "x" << c.height << " match " << c.match;
+    // The canvas rect always covers the whole screen.
+    ds::Rect r = root->GetComponent<ds::RectTransform>()->ScreenRect();
+    EXPECT_NEAR(r.width, static_cast<float>(c.width), 1e-2f);
+    EXPECT_NEAR(r.height, static_cast<float>(c.height), 1e-2f);
+  }
+}
+
+}  // namespace

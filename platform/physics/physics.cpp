@@ -1,6 +1,7 @@
 #include "platform/physics/physics.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/camera.h"
 #include "platform/physics/physics_system.h"
@@ -19,6 +20,26 @@ bool Usable(const C* c, uint32_t mask) {
   return c && c->IsActiveAndEnabled() && LayerInMask(c->gameObject().layer(), mask);
 }
 
+// Cheap rejection on the enclosing box before the exact test.
+bool RayMeetsBox(const Ray& ray, const Bounds& b, float max_distance) {
+  Vec3 lo = b.Min(), hi = b.Max();
+  float o[3] = {ray.origin.x, ray.origin.y, ray.origin.z}, d[3] = {ray.direction.x, ray.direction.y, ray.direction.z};
+  float l[3] = {lo.x, lo.y, lo.z}, h[3] = {hi.x, hi.y, hi.z};
+  float t0 = 0, t1 = max_distance;
+  for (int i = 0; i < 3; ++i) {
+    if (std::fabs(d[i]) < 1e-12f) {
+      if (o[i] < l[i] || o[i] > h[i]) return false;
+      continue;
+    }
+    float a = (l[i] - o[i]) / d[i], c = (h[i] - o[i]) / d[i];
+    if (a > c) std::swap(a, c);
+    t0 = std::max(t0, a);
+    t1 = std::min(t1, c);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 // 3D ---------------------------------------------------------------------------------
@@ -29,6 +50,7 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float max_distance, u
     if (!Usable(c, layer_mask)) continue;
     Vec3 normal;
     float limit = best ? best->distance : max_distance;
+    if (!RayMeetsBox(ray, c->bounds(), limit)) continue;
     if (auto t = c->IntersectRay(ray, limit, &normal)) {
       if (!best || *t < best->distance) best = RaycastHit{c, ray.GetPoint(*t), normal, *t};
     }
@@ -41,6 +63,7 @@ void Physics::RaycastAll(const Ray& ray, float max_distance, std::vector<Raycast
   for (Collider* c : System().colliders3D()) {
     if (!Usable(c, layer_mask)) continue;
     Vec3 normal;
+    if (!RayMeetsBox(ray, c->bounds(), max_distance)) continue;
     if (auto t = c->IntersectRay(ray, max_distance, &normal)) out.push_back({c, ray.GetPoint(*t), normal, *t});
   }
   std::stable_sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });

@@ -110,12 +110,18 @@ struct PhysicsSystem::World {
     }
   }
 
-  float MinOnAxis(uint32_t slot) const { return Axis(boxes[slot].Min(), axis); }
+  // A box at a NaN position (a broken value upstream) sorts last and meets nothing,
+  // instead of breaking the sort's ordering.
+  float MinOnAxis(uint32_t slot) const {
+    float v = Axis(boxes[slot].Min(), axis);
+    return v == v ? v : kInfinity;
+  }
 
   void ChooseAxis() {
     Vec3 lo{kInfinity, kInfinity, kInfinity}, hi = -lo;
     for (uint32_t s : order) {
       Vec3 c = boxes[s].center;
+      if (!(c.x == c.x && c.y == c.y && c.z == c.z)) continue;
       lo = {std::min(lo.x, c.x), std::min(lo.y, c.y), std::min(lo.z, c.z)};
       hi = {std::max(hi.x, c.x), std::max(hi.y, c.y), std::max(hi.z, c.z)};
     }
@@ -156,7 +162,10 @@ struct PhysicsSystem::World {
 
     ChooseAxis();
     float max_size = 0;
-    for (uint32_t s : order) max_size = std::max(max_size, Axis(boxes[s].extents, axis) * 2);
+    for (uint32_t s : order) {
+      float size = Axis(boxes[s].extents, axis) * 2;
+      if (size == size && size < kInfinity) max_size = std::max(max_size, size);
+    }
 
     next.clear();
     for (PairKey k : pairs)
@@ -191,10 +200,14 @@ struct PhysicsSystem::World {
 namespace {
 
 template <class Fn>
-void ForEachEnabledComponent(SceneObject& object, Fn&& fn) {
-  // Index loop: a handler may add components.
-  for (size_t i = 0; i < object.components().size(); ++i) {
-    Component* c = object.components()[i].get();
+void ForEachEnabledComponent(SceneObject& target, Fn&& fn) {
+  // Index loop, object looked up again each time: a handler may add components or even
+  // destroy the object at once.
+  ObjectId id = target.Id();
+  for (size_t i = 0;; ++i) {
+    auto* object = static_cast<SceneObject*>(ObjectRegistry::Resolve(id));
+    if (!object || i >= object->components().size()) return;
+    Component* c = object->components()[i].get();
     if (c->IsActiveAndEnabled()) fn(*c);
   }
 }
@@ -214,13 +227,14 @@ void Deliver3D(Collider& self, Collider& other, bool enter) {
         c.OnTriggerExit(*o);
     });
   } else if (enter) {
+    Bounds a = self.bounds(), b = other.bounds();
+    Vec3 lo{std::max(a.Min().x, b.Min().x), std::max(a.Min().y, b.Min().y), std::max(a.Min().z, b.Min().z)};
+    Vec3 hi{std::min(a.Max().x, b.Max().x), std::min(a.Max().y, b.Max().y), std::min(a.Max().z, b.Max().z)};
+    Vec3 point = (lo + hi) * 0.5f;
     ForEachEnabledComponent(object, [&](Component& c) {
       auto* o = static_cast<Collider*>(ObjectRegistry::Resolve(other_id));
       if (!o) return;
-      Bounds a = self.bounds(), b = o->bounds();
-      Vec3 lo{std::max(a.Min().x, b.Min().x), std::max(a.Min().y, b.Min().y), std::max(a.Min().z, b.Min().z)};
-      Vec3 hi{std::min(a.Max().x, b.Max().x), std::min(a.Max().y, b.Max().y), std::min(a.Max().z, b.Max().z)};
-      Collision collision{o, &o->gameObject(), &o->transform(), (lo + hi) * 0.5f};
+      Collision collision{o, &o->gameObject(), &o->transform(), point};
       c.OnCollisionEnter(collision);
     });
   }

@@ -1,4 +1,7 @@
 #include "platform/ui/dropdown.h"
+
+#include <algorithm>
+
 #include "platform/inspector.h"
 
 #include "platform/runtime.h"
@@ -43,6 +46,8 @@ void Dropdown::RefreshShownValue() {
 void Dropdown::Show() {
   if (!IsInteractable() || options.empty()) return;
   expanded_ = true;
+  first_visible_ = 0;
+  ScrollRows(value_ - visibleOptionCount() / 2);  // the chosen option in view
   EventSystem::Current().SetOpenDropdown(this);
 }
 
@@ -50,6 +55,11 @@ void Dropdown::Hide() {
   if (!expanded_) return;
   expanded_ = false;
   if (Runtime::HasCurrent()) EventSystem::Current().SetOpenDropdown(nullptr, this);
+}
+
+float Dropdown::rowHeight() const {
+  const RectTransform* rt = gameObject().GetComponent<RectTransform>();
+  return rt ? rt->ScreenRect().height : 0;
 }
 
 bool Dropdown::OpensUpward() const {
@@ -61,18 +71,47 @@ bool Dropdown::OpensUpward() const {
   return needed > below && above > below;
 }
 
+int Dropdown::visibleOptionCount() const {
+  int n = static_cast<int>(options.size());
+  float h = rowHeight();
+  if (n == 0 || h <= 0) return n;
+  const RectTransform* rt = gameObject().GetComponent<RectTransform>();
+  Rect r = rt->ScreenRect();
+  float room = OpensUpward() ? static_cast<float>(Runtime::Current().screen().height) - (r.y + r.height) : r.y;
+  int fit = static_cast<int>(room / h);
+  return mathf::Clamp(fit, 1, n);
+}
+
+void Dropdown::ScrollRows(int rows) {
+  int n = static_cast<int>(options.size());
+  first_visible_ = mathf::Clamp(first_visible_ + rows, 0, std::max(0, n - visibleOptionCount()));
+}
+
+bool Dropdown::IsOptionVisible(int i) const {
+  return expanded_ && i >= first_visible_ && i < first_visible_ + visibleOptionCount();
+}
+
 Rect Dropdown::OptionScreenRect(int i) const {
+  const RectTransform* rt = gameObject().GetComponent<RectTransform>();
+  if (!rt || i < first_visible_ || i >= first_visible_ + visibleOptionCount()) return {-1e6f, -1e6f, 0, 0};
+  Rect r = rt->ScreenRect();
+  int row = i - first_visible_;
+  if (OpensUpward())
+    return {r.x, r.y + r.height * static_cast<float>(visibleOptionCount() - row), r.width, r.height};
+  return {r.x, r.y - r.height * static_cast<float>(row + 1), r.width, r.height};
+}
+
+Rect Dropdown::ListScreenRect() const {
   const RectTransform* rt = gameObject().GetComponent<RectTransform>();
   if (!rt) return {};
   Rect r = rt->ScreenRect();
-  int n = static_cast<int>(options.size());
-  if (OpensUpward()) return {r.x, r.y + r.height * static_cast<float>(n - i), r.width, r.height};
-  return {r.x, r.y - r.height * static_cast<float>(i + 1), r.width, r.height};
+  float h = r.height * static_cast<float>(visibleOptionCount());
+  return {r.x, OpensUpward() ? r.y + r.height : r.y - h, r.width, h};
 }
 
 int Dropdown::OptionAt(Vec2 screen) const {
   if (!expanded_) return -1;
-  for (int i = 0; i < static_cast<int>(options.size()); ++i)
+  for (int i = first_visible_; i < first_visible_ + visibleOptionCount(); ++i)
     if (OptionScreenRect(i).Contains(screen)) return i;
   return -1;
 }

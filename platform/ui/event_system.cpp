@@ -106,8 +106,11 @@ bool EventSystem::IsPointerOverUI() { return IsPointerOverUI(Runtime::Current().
 
 bool EventSystem::IsPointerOverUI(Vec2 screen) {
   if (open_dropdown_) return true;  // the open list covers the screen
-  std::optional<RaycastResult> top = RaycastTop(screen);
-  return top && top->isUI;
+  // UI lies above every scene object, so any UI hit is the top one; no physics needed.
+  CollectGraphics();
+  for (Graphic* g : graphics_)
+    if (g->HitTest(screen)) return true;
+  return false;
 }
 
 void EventSystem::SetOpenDropdown(Dropdown* dropdown, Dropdown* closing) {
@@ -121,7 +124,7 @@ void EventSystem::SetOpenDropdown(Dropdown* dropdown, Dropdown* closing) {
 }
 
 void EventSystem::OnSceneUnloading(Scene&) {
-  tracking_ = false;
+  tracking_ = list_press_ = false;
   dragging_ = false;
   press_target_ = click_target_ = drag_target_ = selected_ = nullptr;
   open_dropdown_ = nullptr;
@@ -146,20 +149,51 @@ void EventSystem::BeforeUpdate() {
   }
 }
 
-bool EventSystem::HandleOpenDropdown(Vec2 position) {
+bool EventSystem::PressOpenDropdown(Vec2 position) {
   Dropdown* open = open_dropdown_.Get();
   if (!open) return false;
-  // The open list takes the whole press: an option chooses, anything else just closes it.
-  int option = open->OptionAt(position);
+  // The open list takes the whole press: on the list it may choose or scroll; anywhere
+  // else it only closes the list.
+  if (open->ListScreenRect().Contains(position)) {
+    tracking_ = list_press_ = true;
+    list_scrolled_ = false;
+    list_anchor_y_ = position.y;
+    event_ = PointerEventData{};
+    event_.position = event_.pressPosition = position;
+    return true;
+  }
   open->Hide();
   open_dropdown_ = nullptr;
-  if (option >= 0) open->SetValue(option);
   return true;
+}
+
+void EventSystem::MoveOpenDropdownList(Vec2 position) {
+  Dropdown* open = open_dropdown_.Get();
+  if (!open) return;
+  if ((position - event_.pressPosition).Length() >= dragThreshold) list_scrolled_ = true;
+  float row = open->rowHeight();
+  if (!list_scrolled_ || row <= 0) return;
+  // Pushing the list up brings later options into view.
+  int rows = static_cast<int>((position.y - list_anchor_y_) / row);
+  if (rows == 0) return;
+  open->ScrollRows(rows);
+  list_anchor_y_ += static_cast<float>(rows) * row;
+}
+
+void EventSystem::ReleaseOpenDropdownList(Vec2 position) {
+  tracking_ = list_press_ = false;
+  Dropdown* open = open_dropdown_.Get();
+  if (!open || list_scrolled_) return;
+  int option = open->OptionAt(position);
+  if (option < 0) return;
+  open->Hide();
+  open_dropdown_ = nullptr;
+  open->SetValue(option);
 }
 
 void EventSystem::Press(Vec2 position) {
   if (tracking_) Release(position);
-  if (HandleOpenDropdown(position)) return;
+  if (PressOpenDropdown(position)) return;
   RaycastAll(position, results_);
   event_ = PointerEventData{};
   event_.position = event_.pressPosition = position;
@@ -178,6 +212,10 @@ void EventSystem::Press(Vec2 position) {
 }
 
 void EventSystem::Move(Vec2 position, Vec2 delta) {
+  if (list_press_) {
+    MoveOpenDropdownList(position);
+    return;
+  }
   event_.position = position;
   event_.delta = delta;
   if (!drag_target_) return;
@@ -192,6 +230,10 @@ void EventSystem::Move(Vec2 position, Vec2 delta) {
 }
 
 void EventSystem::Release(Vec2 position) {
+  if (list_press_) {
+    ReleaseOpenDropdownList(position);
+    return;
+  }
   tracking_ = false;
   event_.position = position;
   RaycastAll(position, results_);
@@ -202,9 +244,10 @@ void EventSystem::Release(Vec2 position) {
   bool was_dragging = dragging_;
   dragging_ = false;
 
+  // Decided before any handler runs: a pointer-up handler may destroy what lies under it.
+  bool released_over_press = click && click.Get() == FindHandlerTarget<PointerClickHandler>(hit);
   Execute<PointerUpHandler>(press, [&](PointerUpHandler& h) { h.OnPointerUp(event_); });
-  SceneObject* click_now = FindHandlerTarget<PointerClickHandler>(hit);
-  if (click && click.Get() == click_now)
+  if (released_over_press)
     Execute<PointerClickHandler>(click, [&](PointerClickHandler& h) { h.OnPointerClick(event_); });
   if (was_dragging) Execute<EndDragHandler>(drag, [&](EndDragHandler& h) { h.OnEndDrag(event_); });
   event_.dragging = false;

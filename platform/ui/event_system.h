@@ -62,7 +62,9 @@ class EventSystem final : public RuntimeSystem {
   void Press(Vec2 position);
   void Move(Vec2 position, Vec2 delta);
   void Release(Vec2 position);
-  bool HandleOpenDropdown(Vec2 position);
+  bool PressOpenDropdown(Vec2 position);
+  void MoveOpenDropdownList(Vec2 position);
+  void ReleaseOpenDropdownList(Vec2 position);
   void CollectGraphics();
 
   std::vector<RaycastResult> results_;
@@ -77,6 +79,9 @@ class EventSystem final : public RuntimeSystem {
   std::vector<RaycastHit> hits3d_;
   std::vector<RaycastHit2D> hits2d_;
   bool tracking_ = false;
+  bool list_press_ = false;     // the press began on an open drop-down list
+  bool list_scrolled_ = false;  // ... and has dragged it: the release chooses nothing
+  float list_anchor_y_ = 0;
   bool dragging_ = false;
 };
 

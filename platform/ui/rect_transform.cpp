@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/camera.h"
+#include "platform/inspector.h"
 #include "platform/scene_object.h"
 #include "platform/ui/canvas.h"
 
@@ -141,6 +142,19 @@ std::optional<Vec2> RectTransform::ScreenToLocalPoint(Vec2 screen) const {
 bool RectTransform::ContainsScreenPoint(Vec2 screen) const {
   std::optional<Vec2> p = ScreenToLocalPoint(screen);
   return p && rect().Contains(*p);
+}
+
+}  // namespace ds
+
+namespace ds {
+
+void RectTransform::Inspect(Inspector& out) const {
+  Vec2 a = anchoredPosition();
+  out.Field("anchoredPosition", Vec3{a.x, a.y, 0});
+  out.Field("sizeDelta", Vec3{sizeDelta.x, sizeDelta.y, 0});
+  Rect r = ScreenRect();
+  out.Field("screenRect", Vec3{r.x, r.y, 0});
+  out.Field("screenSize", Vec3{r.width, r.height, 0});
 }
 
 }  // namespace ds

@@ -52,6 +52,8 @@ class RectTransform : public Component {
   // The outermost canvas this element belongs to (null when it is on none).
   Canvas* rootCanvas() const;
 
+  void Inspect(Inspector& out) const override;
+
   // Brings the transform up to date with the layout values (parents first). Queries call it.
   void SyncLayout() const;
 
