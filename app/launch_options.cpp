@@ -19,7 +19,7 @@ std::optional<int> ParseLaunchOptions(int argc, char** argv, LaunchOptions& opti
   app.add_option("--frames", options.frames, "headless without a script: run this many frames, then quit")
       ->check(CLI::NonNegativeNumber);
   app.add_option("--clock", options.clock,
-                 "headless: the local clock's start, \"YYYY-MM-DD HH:MM:SS\" (default 2026-01-01 12:00:00)");
+                 "scripts: the local clock's start, \"YYYY-MM-DD HH:MM:SS\" (default 2026-01-01 12:00:00)");
   app.add_option("--screenshot", options.screenshot,
                  "window: write the screen to this PNG after the first frames, then quit");
   app.add_option("--screenshot-at", options.screenshotAt,

@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/alloc_counter.h"
-#include "content/scene_builders.h"
+#include "content/scene_list.h"
 #include "core/game_controller.h"
 #include "economy/prefs_key_holder.h"
 #include "platform/remote/map_remote_config.h"
@@ -25,7 +25,7 @@ void BM_DrillingFixedStep(benchmark::State& state) {
   tuning.SetValue("driller_speed_multiplier", "0.002");
   store.SetInt(PrefsKeyHolder::CoolorSytem, 100000);
   store.SetInt(PrefsKeyHolder::FuelValue, 10000000);
-  rt.RegisterScene(ds::SceneDefinition{"GamePlay", 2, &ds::BuildGamePlayScene});
+  ds::RegisterGameScenes(rt);  // with the game's services: the sound player, the tuning facade
   rt.LoadScene("GamePlay");
   rt.ApplyPendingLoad();
   GameController& gc = *GameController::Instance;

@@ -158,3 +158,19 @@ void BM_ProcessStartToFirstFrame(benchmark::State& state) {
 BENCHMARK(BM_ProcessStartToFirstFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+#include "content/sound_bank.h"
+#include "platform/audio/audio_clip.h"
+
+namespace {
+
+// Every sound is made at start-up; this is its share of the time to the first frame.
+void BM_SynthesiseSoundBank(benchmark::State& state) {
+  for (auto _ : state) {
+    ds::AudioClipRegistry::Shared().Clear();
+    ds::InstallSoundBank();
+  }
+}
+BENCHMARK(BM_SynthesiseSoundBank)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -20,6 +20,7 @@
 #include "core/level_manager.h"
 #include "core/obstacle_generator.h"
 #include "core/progress_manager.h"
+#include "economy/collactable_spawn_manager.h"
 #include "economy/money_manager.h"
 #include "platform/gesture.h"
 #include "platform/particles.h"
@@ -441,16 +442,20 @@ void BuildGamePlayScene(Scene& scene) {
   progress->MinPoint = rig.minPoint;
   progress->MaxPoint = rig.maxPoint;
 
-  // Coins fly from these areas to the money label (the coin flights use them).
+  // Coins burst out beside the drill head and fly to the money label.
   SceneObject* coins = scene.CreateObject("CollactableSpawnManager");
-  SceneObject* coin = Child(*coins, "CoinTemplate", {0, 0, 0});
-  AddSprite(*coin, "coin", {0.34f, 0.34f}, order::kHud + 4);
+  auto* spawner = coins->AddComponent<CollactableSpawnManager>();
+  SceneObject* coin = Child(*coins, "CoinTemplate", {0, 0, -0.5f});
+  AddSprite(*coin, "coin", {0.3f, 0.3f}, order::kHud + 4);
   coin->SetActive(false);
+  spawner->collectablePrefab = coin;
   // Areas only: the coin spawner reads their boxes; they take part in no contacts.
-  Child(*coins, "LayerCoinArea", {-0.9f, 0, 0})->AddComponent<BoxCollider2D>()->size = {1.2f, 0.8f};
-  Child(*coins, "RockCoinArea", {0.9f, 0, 0})->AddComponent<BoxCollider2D>()->size = {0.8f, 0.6f};
-  coins->FindChild("LayerCoinArea")->GetComponent<BoxCollider2D>()->SetEnabled(false);
-  coins->FindChild("RockCoinArea")->GetComponent<BoxCollider2D>()->SetEnabled(false);
+  for (const auto& [name, at] : {std::pair{"LayerCoinArea", Vec3{-0.75f, 0.45f, 0}}, std::pair{"RockCoinArea", Vec3{0.75f, 0.45f, 0}}}) {
+    auto* area = Child(*rig.drill, name, at)->AddComponent<BoxCollider2D>();
+    area->size = {0.9f, 0.6f};
+    area->SetEnabled(false);
+    spawner->GoldSpawnPoints.emplace_back(area);
+  }
 
   SceneObject* hud_root = scene.CreateObject("UIController");
   auto* ui = hud_root->AddComponent<UIController>();

@@ -13,6 +13,7 @@
 #include "core/level_manager.h"
 #include "core/obstacle_generator.h"
 #include "core/progress_manager.h"
+#include "economy/collactable_spawn_manager.h"
 #include "economy/prefs_key_holder.h"
 #include "platform/animator.h"
 #include "platform/gesture.h"
@@ -26,15 +27,12 @@
 #include "platform/service.h"
 #include "platform/store/key_value_store.h"
 #include "platform/tween/tween.h"
+#include "presentation/audio_manager.h"
 #include "presentation/scene_vfx_manager.h"
 #include "presentation/vibrations_manager.h"
 #include "services/tamber_game_manager.h"
 #include "shell/ui_controller.h"
 
-#if __has_include("presentation/audio_manager.h")
-#include "presentation/audio_manager.h"
-#define DEEPSHAFT_HAS_AUDIO_MANAGER 1
-#endif
 
 namespace {
 
@@ -42,20 +40,11 @@ const TamberGameManager& Tuning() { return TamberGameManager::Tuning(); }
 
 // Every sound call looks the sound player up first; without one the sound is skipped.
 void PlaySound(std::string_view clip, float volume) {
-#ifdef DEEPSHAFT_HAS_AUDIO_MANAGER
   if (auto* audio = ds::AudioManager::Find()) audio->Play(clip, volume);
-#else
-  (void)clip;
-  (void)volume;
-#endif
 }
 
 void StopSound(std::string_view clip) {
-#ifdef DEEPSHAFT_HAS_AUDIO_MANAGER
   if (auto* audio = ds::AudioManager::Find()) audio->Stop(clip);
-#else
-  (void)clip;
-#endif
 }
 
 void Show(const ds::Ref<ds::SceneObject>& object, bool shown) {
@@ -419,10 +408,15 @@ void GameController::LayerEnter(ds::SceneObject* layer) {
 }
 
 void GameController::PayGold(int coins, int32_t amount) {
-  // TODO(economy): CollactableSpawnManager.CreateRandom(coins, amount) flies the coins
-  // and each arrival calls GoldCollect; until it lands the amount is collected at once.
-  (void)coins;
-  if (amount != 0) GoldCollect(static_cast<float>(amount));
+  // The coins fly to the money label and pay through GoldCollect as they land.
+  ds::SceneObject* holder = ds::Runtime::Current().Find("CollactableSpawnManager");
+  auto* spawner = holder ? holder->GetComponent<CollactableSpawnManager>() : nullptr;
+  if (spawner) {
+    spawner->CreateRandom(coins, amount);
+    return;
+  }
+  ds::log::Warn("GameController: no \"CollactableSpawnManager\" in the scene; {} gold paid without coins", amount);
+  GoldCollect(static_cast<float>(amount));
 }
 
 void GameController::DestroyObstacle(LayerItemManager& obstacle) {

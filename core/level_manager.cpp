@@ -9,6 +9,7 @@
 #include "platform/scene_object.h"
 #include "platform/service.h"
 #include "platform/store/key_value_store.h"
+#include "presentation/audio_manager.h"
 #include "services/game_events.h"
 #include "services/tamber_game_manager.h"
 
@@ -69,6 +70,6 @@ void LevelManager::LoadSelectedLevel(int32_t selectedLevelNo) {
 }
 
 void LevelManager::LoadLevel(std::string_view levelName) {
-  // TODO(front-sdl): AudioManager.Play("device_working", 0.1) once the sound player lands.
+  if (auto* audio = ds::AudioManager::Find()) audio->Play("device_working", 0.1f);
   ds::Runtime::Current().LoadScene(levelName);
 }

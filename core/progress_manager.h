@@ -13,7 +13,8 @@ class ProgressManager : public ds::Component {
  public:
   static inline ds::Ref<ProgressManager> Instance;
 
-  // TODO(rt-scene): RectTransforms once the UI canvas lands; only their x is used.
+  // The bar hangs under the camera in the world, so it needs no canvas; only the world x
+  // of these objects is used.
   ds::Ref<ds::SceneObject> Fill;
   ds::Ref<ds::SceneObject> MinPoint;
   ds::Ref<ds::SceneObject> MaxPoint;

@@ -1,6 +1,7 @@
 // The drilled shaft behind the drill: a band from the surface down to the drill's tip.
 // A copy (left at a finished column) keeps the depth it had and stops following.
-// TODO(rt-scene): the sprite masks cut the shaft out of the ground once they land.
+// Drawn as a band over the ground rather than cut out with sprite masks, so it shows the
+// same on every drawing host.
 #pragma once
 
 #include "platform/component.h"

@@ -16,7 +16,7 @@ inline constexpr float kCameraOffsetY = -1.2f; // the camera looks a little ahea
 inline constexpr float kCameraZ = -10;
 inline constexpr float kCameraSize = 5;        // half the visible height
 inline constexpr float kCleanupOffsetY = 1.4f; // obstacles above this (over the drill) are cleared
-inline constexpr ds::Vec3 kOilBaseLocal{0, 0.35f, 0};
+inline constexpr ds::Vec3 kOilBaseLocal{-1.15f, 0.42f, -0.3f};  // the pump beside the derrick
 inline constexpr int kLevelRecords = 30;
 inline constexpr int kHoles = 3;
 

@@ -24,8 +24,8 @@ constexpr LayerObstacles kLayers[kOrdinaryLayers] = {
     {1, {70, 0, 0, 30, 0}},   // Topsoil
     {2, {60, 10, 0, 30, 0}},
     {2, {50, 20, 0, 30, 0}},
-    {2, {30, 40, 0, 30, 0}},
-    {2, {10, 50, 10, 30, 0}},
+    {2, {0, 70, 0, 30, 0}},   // stones would grind faster than this band from here on
+    {2, {0, 60, 10, 30, 0}},
     {2, {0, 50, 20, 25, 5}},
     {2, {0, 30, 40, 25, 5}},
     {2, {0, 20, 45, 25, 10}},

@@ -2,9 +2,9 @@
 //
 // Hardness: each kind reads its own tuning key; the value is multiplied by the level's
 // hardness multiplier, like the layers. The defaults keep every rock slower than the
-// band it sits in (with the default drill power of 20 a stone grinds at 0.1 units/s,
-// the top layer drills at 1): stones and gold in the soft upper bands, big stones in the
-// middle, metal and diamonds deep, where only they are slower than the minimum speed.
+// band it sits in (with the starting drill power of 20 a stone grinds at 0.1 units/s, the
+// top layer drills at 1): stones in the top three bands, big stones from the fourth, metal
+// and diamonds deep, where only they are slower than the minimum speed; gold anywhere.
 #pragma once
 
 #include <array>

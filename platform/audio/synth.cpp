@@ -12,22 +12,20 @@ constexpr float kTau = 6.28318530718f;
 // A sine table: the sound bank is made at start-up, and a table lookup is several
 // times cheaper than std::sin for the million-odd samples of the music.
 constexpr int kTable = 4096;
-const float* SineTable() {
-  static const std::vector<float> table = [] {
-    std::vector<float> t(kTable + 1);
-    for (int i = 0; i <= kTable; ++i) t[i] = std::sin(kTau * i / kTable);
-    return t;
-  }();
-  return table.data();
-}
+struct SineTable {
+  float v[kTable + 1];
+  SineTable() {
+    for (int i = 0; i <= kTable; ++i) v[i] = std::sin(kTau * i / kTable);
+  }
+};
+const SineTable kSine;  // built once at start-up, read without a guard
 
-float FastSin(double cycles) {  // sin(2 pi cycles)
-  double p = cycles - std::floor(cycles);
-  float x = static_cast<float>(p) * kTable;
-  int i = static_cast<int>(x);
-  float f = x - i;
-  const float* t = SineTable();
-  return t[i] + (t[i + 1] - t[i]) * f;
+inline float FastSin(double cycles) {  // sin(2 pi cycles)
+  const double p = cycles - static_cast<double>(static_cast<int64_t>(cycles)) + (cycles < 0 ? 1.0 : 0.0);
+  const float x = static_cast<float>(p) * kTable;
+  const int i = std::min(static_cast<int>(x), kTable - 1);
+  const float f = x - i;
+  return kSine.v[i] + (kSine.v[i + 1] - kSine.v[i]) * f;
 }
 
 float Osc(Wave w, float phase) {  // phase in cycles

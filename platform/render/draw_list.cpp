@@ -5,6 +5,7 @@
 
 #include "platform/particles.h"
 #include "platform/render/fill_amount.h"
+#include "platform/render/particle_look.h"
 #include "platform/render/sprite_library.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/dropdown.h"
@@ -128,12 +129,23 @@ void DrawListBuilder::Build(const Runtime& runtime, const CameraView& view, Draw
 
 void DrawListBuilder::CollectScene(const Runtime& runtime) {
   entries_.clear();
-  uint32_t sequence = 0;
-  runtime.ForEachObject([&](SceneObject& object) {
+  particles_.clear();
+  dropdowns_.clear();
+  sequence_ = 0;
+  // One walk collects everything drawn this frame; capturing only `this` keeps the
+  // visitor inside std::function's small buffer, so the walk allocates nothing.
+  runtime.ForEachObject([this](SceneObject& object) {
     if (!object.activeInHierarchy()) return true;
-    for (auto& c : object.components())
-      if (auto* r = dynamic_cast<Renderer*>(c.get()); r && r->IsVisible())
-        entries_.push_back({r, r->sortingOrder, sequence++});
+    for (auto& c : object.components()) {
+      Component* component = c.get();
+      if (auto* r = dynamic_cast<Renderer*>(component)) {
+        if (r->IsVisible()) entries_.push_back({r, r->sortingOrder, sequence_++});
+      } else if (auto* ps = dynamic_cast<ParticleSystem*>(component)) {
+        if (ps->enabled() && ps->particleCount() > 0) particles_.push_back(ps);
+      } else if (auto* dd = dynamic_cast<Dropdown*>(component)) {
+        if (dd->enabled() && dd->isExpanded()) dropdowns_.push_back(dd);
+      }
+    }
     return true;
   });
   // Stable by construction: equal orders keep the scenes' own order.
@@ -188,13 +200,12 @@ void DrawListBuilder::AppendMasked(const Renderer& r, DrawList& out) {
 }
 
 void DrawListBuilder::DrawParticles(const Runtime& runtime, const CameraView& view, DrawList& out) {
-  runtime.ForEachObject([&](SceneObject& object) {
-    if (!object.activeInHierarchy()) return true;
-    auto* ps = object.GetComponent<ParticleSystem>();
-    if (!ps || !ps->enabled() || ps->particleCount() == 0) return true;
+  for (const ParticleSystem* ps : particles_) {
     const float ppu = view.PixelsPerUnitAt(ps->transform().position());
     out.BeginTriangles(DrawLayer::Particles, ps->Id());
     ShapeBuilder b(out.vertices);
+    const ParticleLook* look = ps->gameObject().GetComponent<ParticleLook>();
+    const bool sprite = look && !look->sprite.empty();
     for (const Particle& p : ps->particles()) {
       const Color c = ps->DrawColor(p);
       if (c.a <= 0) continue;
@@ -202,14 +213,21 @@ void DrawListBuilder::DrawParticles(const Runtime& runtime, const CameraView& vi
       const float radius = std::max(0.75f, p.size * ppu * 0.5f);
       if (at.x + radius < 0 || at.y + radius < 0 || at.x - radius > view.canvas.x || at.y - radius > view.canvas.y)
         continue;
+      ++stats_.particlesDrawn;
+      if (sprite) {
+        // world rotation counter-clockwise; the canvas's y points down
+        const float a = p.rotation * kDegToRad, d = radius * 2;
+        const float cs = std::cos(a) * d, sn = std::sin(a) * d;
+        b.placement = {at, {cs, -sn}, {-sn, -cs}};
+        DrawSprite(b, look->sprite, c);
+        continue;
+      }
       // a soft rim makes dust and smoke read as puffs instead of hard dots
       b.Circle(at, radius, {c.r, c.g, c.b, c.a * 0.45f});
       b.Circle(at, radius * 0.7f, c);
-      ++stats_.particlesDrawn;
     }
     out.EndTriangles();
-    return true;
-  });
+  }
 }
 
 void DrawListBuilder::CollectMasks(const Runtime& runtime, const CameraView& view) {
@@ -354,10 +372,7 @@ void DrawListBuilder::DrawOpenDropdowns(const Runtime& runtime, const CameraView
   // An open list lies over everything else on the canvases.
   const float kx = view.screen.x > 0 ? view.canvas.x / view.screen.x : 1;
   const float ky = view.screen.y > 0 ? view.canvas.y / view.screen.y : 1;
-  runtime.ForEachObject([&](SceneObject& object) {
-    if (!object.activeInHierarchy()) return true;
-    const auto* dropdown = object.GetComponent<Dropdown>();
-    if (!dropdown || !dropdown->isExpanded()) return true;
+  for (const Dropdown* dropdown : dropdowns_) {
     for (int i = 0; i < static_cast<int>(dropdown->options.size()); ++i) {
       const Rect r = dropdown->OptionScreenRect(i);
       const Rect box{r.x * kx, view.canvas.y - (r.y + r.height) * ky, r.width * kx, r.height * ky};
@@ -374,8 +389,7 @@ void DrawListBuilder::DrawOpenDropdowns(const Runtime& runtime, const CameraView
       t.wrap = false;
       t.bestFit = true;
     }
-    return true;
-  });
+  }
 }
 
 }  // namespace ds

@@ -90,6 +90,9 @@ class DrawListBuilder {
   void AppendMasked(const Renderer& r, DrawList& out);
 
   std::vector<Entry> entries_;
+  std::vector<const ParticleSystem*> particles_;
+  std::vector<const class Dropdown*> dropdowns_;
+  uint32_t sequence_ = 0;
   std::vector<Mask> masks_;
   size_t mask_count_ = 0;
   std::vector<std::vector<Vec2>> active_masks_;

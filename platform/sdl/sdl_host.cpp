@@ -271,9 +271,11 @@ void SdlHost::Draw() {
   painter_->Paint(draw_list_, letterbox_);
 }
 
-void SdlHost::Frame(double real_dt) {
+void SdlHost::Frame(double real_dt, bool scripted) {
   PumpEvents();
-  if (paused_) {
+  // A minimised game stands still; a script's frames run regardless, so a script gives
+  // the same result whatever happens to the window.
+  if (paused_ && !scripted) {
     SDL_Delay(50);  // minimised: no frames, little CPU
     return;
   }
@@ -301,21 +303,29 @@ void SdlHost::CheckAutomaticScreenshot() {
 }
 
 bool SdlHost::TakeScreenshot(const std::string& png_path, std::string& error) {
+  // Painted again into a texture of the logical canvas, so every screenshot is
+  // 540 x 960 whatever the window's size, letterbox or pixel density.
+  const int w = static_cast<int>(options_.canvas.x), h = static_cast<int>(options_.canvas.y);
+  SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!target || SDL_SetRenderTarget(renderer_, target) != 0) {
+    error = std::string("no picture to capture: ") + SDL_GetError();
+    if (target) SDL_DestroyTexture(target);
+    return false;
+  }
+  const CameraView view = MainCameraView(runtime_, options_.canvas);
+  builder_.Build(runtime_, view, draw_list_);
+  overlay_.AddTo(draw_list_, runtime_);
+  painter_->Paint(draw_list_, Letterbox::Fit(options_.canvas, options_.canvas));
+  std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 4);
+  const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, pixels.data(), w * 4) == 0;
+  if (!read) error = std::string("reading the picture failed: ") + SDL_GetError();
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_DestroyTexture(target);
+  if (!read) return false;
+  for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;  // the screen is opaque
+  // The window shows the same frame as before the capture.
   Draw();
-  const Rect area = letterbox_.CanvasRectInWindow();
-  SDL_Rect rect{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width + 0.5f),
-                static_cast<int>(area.height + 0.5f)};
-  if (rect.w <= 0 || rect.h <= 0) {
-    error = "the window has no area to capture";
-    return false;
-  }
-  std::vector<uint8_t> pixels(static_cast<size_t>(rect.w) * rect.h * 4);
-  if (SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_ABGR8888, pixels.data(), rect.w * 4) != 0) {
-    error = std::string("reading the picture failed: ") + SDL_GetError();
-    return false;
-  }
-  for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;  // the window is opaque
-  return WritePng(png_path, rect.w, rect.h, pixels.data(), error);
+  return WritePng(png_path, w, h, pixels.data(), error);
 }
 
 void SdlHost::RunFrames(int frames) {
@@ -323,7 +333,7 @@ void SdlHost::RunFrames(int frames) {
   for (int i = 0; i < frames && !runtime_.quitRequested(); ++i) {
     // Scripted frames advance by a fixed 1/60 s so a script reads the same everywhere;
     // the window still shows each one.
-    Frame(frame);
+    Frame(frame, true);
   }
 }
 
@@ -337,7 +347,7 @@ void SdlHost::RunGameSeconds(double seconds) {
   const double until = runtime_.time().time + seconds;
   int guard = 0;
   do {
-    Frame(1.0 / 60.0);
+    Frame(1.0 / 60.0, true);
   } while (runtime_.time().time < until && !runtime_.quitRequested() && ++guard < 1000000);
 }
 
@@ -348,7 +358,7 @@ void SdlHost::RunUntilQuit() {
     const Uint64 now = SDL_GetPerformanceCounter();
     const double dt = static_cast<double>(now - last_counter_) / frequency;
     last_counter_ = now;
-    Frame(dt);
+    Frame(dt, false);
     if (!vsync_active_) {
       // No vsync (software renderer, offscreen): pace to 60 frames a second ourselves.
       const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;

@@ -50,7 +50,7 @@ class SdlHost final : public WindowHost {
   SdlHost(const WindowHostOptions& options) : options_(options) {}
   bool Start(std::string& error);
   // One real frame: events, the runtime's frame, rumble, drawing, presenting.
-  void Frame(double real_dt);
+  void Frame(double real_dt, bool scripted);
   void PumpEvents();
   void HandleWindowEvent(const SDL_WindowEvent& e);
   void UpdateLetterbox();

@@ -153,7 +153,13 @@ const SdlText::Glyph& SdlText::GlyphFor(Face& face, uint32_t codepoint) {
 
 float SdlText::LineWidth(Face& face, std::string_view text, float scale) {
   float w = 0;
-  for (size_t i = 0; i < text.size();) w += GlyphFor(face, NextCodepoint(text, i)).advance * scale;
+  uint32_t previous = 0;
+  for (size_t i = 0; i < text.size();) {
+    const uint32_t cp = NextCodepoint(text, i);
+    if (previous) w += TTF_GetFontKerningSizeGlyphs32(face.font, previous, cp) * scale;
+    w += GlyphFor(face, cp).advance * scale;
+    previous = cp;
+  }
   return w;
 }
 
@@ -202,8 +208,13 @@ void SdlText::Layout(Face& face, std::string_view text, float scale, float max_w
 
 void SdlText::Emit(Face& face, std::string_view text, Vec2 pen, float scale, SDL_Color color) {
   const float inv = 1.0f / kAtlasSize;
+  uint32_t previous = 0;
   for (size_t i = 0; i < text.size();) {
-    const Glyph& g = GlyphFor(face, NextCodepoint(text, i));
+    const uint32_t cp = NextCodepoint(text, i);
+    // kerning pairs ("AV", "To") as the font wants them
+    if (previous) pen.x += TTF_GetFontKerningSizeGlyphs32(face.font, previous, cp) * scale;
+    previous = cp;
+    const Glyph& g = GlyphFor(face, cp);
     if (g.src.w > 0) {
       const float x0 = pen.x - face.outline * scale, y0 = pen.y - face.outline * scale;
       const float x1 = x0 + g.src.w * scale, y1 = y0 + g.src.h * scale;

@@ -94,11 +94,14 @@ TEST_F(DrillingWorld, OrdinaryLayersPayOncePerDeeperLayer) {
   const float expectedLayers = static_cast<float>(ground_rules::GoldAmount((*column)[0]->goldValue, 1, 1.1f) +
                                                   ground_rules::GoldAmount((*column)[1]->goldValue, 1, 1.1f));
   EXPECT_FLOAT_EQ(layers, expectedLayers);
+  // The gold arrives with the coins, a moment later.
+  rt.StepFixed(150);
   EXPECT_GE(gc.totalCollectGold, expectedLayers);
   // Entering a shallower layer (or the same one again) pays nothing.
   const float before = gc.totalCollectGold;
   gc.LayerEnter(&(*column)[1]->gameObject());
   gc.LayerEnter(&(*column)[2]->gameObject());
+  rt.StepFixed(150);
   EXPECT_FLOAT_EQ(gc.totalCollectGold, before);
 }
 
@@ -282,6 +285,47 @@ TEST_F(DrillingWorld, HoldSliderGivesFullInputAtTheBottomOfTheArea) {
   EXPECT_FALSE(slider.MouseHold);
   rt.RunFrames(60);  // about one second released: 1 falls to about e^-1
   EXPECT_NEAR(slider.sliderValue, 0.36f, 0.02f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DrillingWorld, InputAboveTheGroundMovesNothingButTheApproach) {
+  GameController& gc = Open();
+  ASSERT_FALSE(gc.currentLayerItemManager);
+  const float y0 = gc.drill->transform().position().y;
+  DrillStep(gc);
+  // The approach descends at 2 units per second; the input takes no start height, no
+  // heat and no decay while there is no ground under the drill.
+  EXPECT_NEAR(gc.drill->transform().position().y, y0 - 2 * kDt, 1e-5f);
+  EXPECT_FLOAT_EQ(gc.DrillerStartValue, 0);
+  EXPECT_FLOAT_EQ(gc.heatingControl, 0);
+  EXPECT_FLOAT_EQ(gc.depthVal, 0);
+}
+
+TEST_F(DrillingWorld, GroundSegmentsLoopAsTheRigStepsAlong) {
+  GameController& gc = Open();
+  Environment& env = CurrentEnvironment();
+  ds::SceneObject* first = env.LevelObjets[0].Get();
+  ASSERT_FLOAT_EQ(first->transform().position().x, 6);
+  for (int run = 0; run < 6; ++run) {
+    Approach(rt, gc);
+    gc.EndSession(EndReason::Overheat);
+    for (int i = 0; i < 600 && (gc.isGoUp || gc.currentLayerItemManager); ++i) rt.StepFixed(1);
+    ASSERT_FALSE(gc.isGoUp) << "run " << run;
+    if (run < 5) {
+      EXPECT_FLOAT_EQ(first->transform().position().x, 6) << "run " << run;
+    }
+    gc.ResumeGame();
+  }
+  // At the sixth rise the camera stood at −7.5, 13.5 from the segment at 6: it moved to
+  // the far end of the row, four widths on.
+  EXPECT_FLOAT_EQ(first->transform().position().x, 6 - 4 * 6);
+  for (const auto& o : ObstacleGenerator::Instance->CurrentObstacles)
+    if (o) {
+      EXPECT_LE(o->transform().position().x, -7.5f + 12 + 1e-4f);
+    }
 }
 
 }  // namespace

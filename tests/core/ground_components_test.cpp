@@ -145,25 +145,25 @@ TEST_F(GroundPieces, CleanUpOfTheDrillColumnAndOfColumnsLeftBehind) {
     gen->CurrentObstacles.emplace_back(o->AddComponent<LayerItemManager>());
     return o;
   };
-  ds::SceneObject* near = place(0.19f, 5);
-  ds::SceneObject* edge = place(0.2f, 5);
-  ds::SceneObject* below = place(0, 3);
-  ds::SceneObject* behind = place(25, -2);
-  ds::SceneObject* ahead = place(-25, -2);
+  ds::Ref<ds::SceneObject> near = place(0.19f, 5);
+  ds::Ref<ds::SceneObject> edge = place(0.2f, 5);
+  ds::Ref<ds::SceneObject> below = place(0, 3);
+  ds::Ref<ds::SceneObject> behind = place(25, -2);
+  ds::Ref<ds::SceneObject> ahead = place(-25, -2);
   ds::SceneObject* gone = place(-1, -1);
   rt.Destroy(gone);
   rt.StepFixed(1);
   gen->CheckDeleteObstacle(0, 4);
   EXPECT_EQ(gen->CurrentObstacles.size(), 4u);  // near cleared, the destroyed one dropped
   rt.StepFixed(1);
-  EXPECT_FALSE(ds::Ref<ds::SceneObject>(near));
-  EXPECT_TRUE(ds::Ref<ds::SceneObject>(edge));
-  EXPECT_TRUE(ds::Ref<ds::SceneObject>(below));
+  EXPECT_FALSE(near);  // held as handles: a destroyed object tests as absent
+  EXPECT_TRUE(edge);
+  EXPECT_TRUE(below);
   gen->DeleteObstacles(0, 12);
   EXPECT_EQ(gen->CurrentObstacles.size(), 3u);
   rt.StepFixed(1);
-  EXPECT_FALSE(ds::Ref<ds::SceneObject>(behind));
-  EXPECT_TRUE(ds::Ref<ds::SceneObject>(ahead));
+  EXPECT_FALSE(behind);
+  EXPECT_TRUE(ahead);
 }
 
 TEST_F(GroundPieces, DepthBarRunsFromMinToMaxPoint) {

@@ -7,6 +7,7 @@
 #include "platform/particles.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/mask_clip.h"
+#include "platform/render/particle_look.h"
 #include "platform/render/shape_builder.h"
 #include "platform/render/shape_renderers.h"
 #include "platform/render/sprite_library.h"
@@ -141,6 +142,12 @@ TEST_F(DrawListTest, ParticlesAreDrawnOverEveryRenderer) {
   EXPECT_EQ(list.items.front().source, top->Id());
   EXPECT_EQ(list.items.back().layer, DrawLayer::Particles);
   EXPECT_EQ(builder.stats().particlesDrawn, 3);
+  // with a look, each particle is that sprite, sized by the particle
+  const uint32_t dots = list.items.back().vertexCount;
+  fx->AddComponent<ParticleLook>()->sprite = "soil_chunk";
+  Build();
+  EXPECT_NE(list.items.back().vertexCount, dots);
+  EXPECT_GT(list.items.back().vertexCount, 0u);
 }
 
 TEST(MaskClip, InsideAndOutsidePartsOfATriangleAddUpToIt) {
