@@ -505,6 +505,7 @@ void GameController::ReadyToStart(ds::SceneObject*) {
 }
 
 void GameController::ResumeGame() {
+  Show(OilDrops, false);  // the empty tank's drops belong to the run that ran dry
   Show(CanvasMainMenu, false);
   Show(ControlPanel, false);
   if (uiConroller) Show(uiConroller->pnlFuel, true);
