@@ -239,7 +239,8 @@ void GameController::DriveObstacle(float s, float power) {
   if (drill) drill->transform().Translate({0, -length, 0});
   AfterMove(s, length);
 
-  // The drill may have finished the run in the fuel check above; the obstacle stays.
+  // Break-through, even when the tank ran dry on this move (the run is over, but the rock
+  // the drill got through still breaks; re-entering the layer then pays nothing).
   ds::SceneObject* obstacle = currentLayer.Get();
   if (!obstacle || currentLayerItemManager.Get() != &record) return;
   if (!drill_rules::BreaksThrough(ObstacleHeight(*obstacle), FirstEnterDrillPos, DrillY())) return;
