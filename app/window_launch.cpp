@@ -90,6 +90,7 @@ int RunWindowGame(const LaunchOptions& options) {
     env.clock = &*script_clock;
     env.ads = &script_ads;
     env.readTuning = &ReadTuningForScript;
+    env.audio = &host->audioJournal();
     exit_code = ScriptRunner(std::move(env), std::cout, std::cerr).RunFile(options.script);
   } else {
     host->RunUntilQuit();

@@ -159,3 +159,22 @@ TEST(SoundBank, LoopsJoinWithoutAClick) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RecordingAudioBackend, InFrontOfAnotherBackendItPlaysThroughAndAsksItWhatPlays) {
+  ds::RecordingAudioBackend device;  // stands for the mixer
+  ds::RecordingAudioBackend journal(&device);
+  ds::AudioClip loop{"drill_turning", 22050, 1, std::vector<int16_t>(2205, 100)};
+  ds::AudioVoice voice = journal.Play(loop, 0.5f, 1, true);
+  EXPECT_TRUE(journal.IsPlaying(voice));
+  EXPECT_EQ(device.PlayCount("drill_turning"), 1);
+  journal.SetPaused(true);
+  EXPECT_TRUE(device.paused());
+  journal.Stop(voice);
+  EXPECT_EQ(device.StopCount("drill_turning"), 1);
+  EXPECT_FALSE(journal.IsPlaying(voice));
+  EXPECT_EQ(journal.PlayCount("drill_turning"), 1);
+}
+
+}  // namespace

@@ -24,10 +24,13 @@ const RecordingAudioBackend::Voice* RecordingAudioBackend::FindVoice(AudioVoice 
 AudioVoice RecordingAudioBackend::Play(const AudioClip& clip, float volume, float pitch, bool loop) {
   const double now = Now();
   // Forget voices that have ended so a long session does not grow the list.
-  std::erase_if(voices_, [now](const Voice& v) { return v.stopped || v.endsAt <= now; });
+  std::erase_if(voices_, [this, now](const Voice& v) {
+    return v.stopped || (forward_ ? !forward_->IsPlaying(v.forwarded) : v.endsAt <= now);
+  });
   const double length = clip.length() / std::max(0.05f, pitch);
   const AudioVoice id = next_++;
-  voices_.push_back({id, clip.name, loop ? std::numeric_limits<double>::infinity() : now + length, volume, false});
+  const AudioVoice forwarded = forward_ ? forward_->Play(clip, volume, pitch, loop) : kNoVoice;
+  voices_.push_back({id, clip.name, loop ? std::numeric_limits<double>::infinity() : now + length, volume, false, forwarded});
   events_.push_back({Event::Kind::Play, clip.name, volume, loop, now});
   return id;
 }
@@ -36,18 +39,24 @@ void RecordingAudioBackend::Stop(AudioVoice voice) {
   for (Voice& v : voices_)
     if (v.id == voice && !v.stopped) {
       v.stopped = true;
+      if (forward_) forward_->Stop(v.forwarded);
       events_.push_back({Event::Kind::Stop, v.clip, v.volume, false, Now()});
     }
 }
 
 bool RecordingAudioBackend::IsPlaying(AudioVoice voice) const {
   const Voice* v = FindVoice(voice);
-  return v && !v->stopped && v->endsAt > Now();
+  if (!v || v->stopped) return false;
+  if (forward_) return forward_->IsPlaying(v->forwarded);
+  return v->endsAt > Now();
 }
 
 void RecordingAudioBackend::SetVolume(AudioVoice voice, float volume) {
   for (Voice& v : voices_)
-    if (v.id == voice) v.volume = volume;
+    if (v.id == voice) {
+      v.volume = volume;
+      if (forward_) forward_->SetVolume(v.forwarded, volume);
+    }
 }
 
 int RecordingAudioBackend::PlayCount(const std::string& clip) const {

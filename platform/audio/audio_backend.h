@@ -29,10 +29,14 @@ class AudioBackend {
   static AudioBackend& Fallback();
 };
 
-// Plays nothing and keeps a journal of requests. One-shot sounds end after their clip's
-// length of real time (the runtime's unscaled clock), loops run until stopped.
+// Keeps a journal of requests. On its own it plays nothing: one-shot sounds end after
+// their clip's length of real time (the runtime's unscaled clock), loops run until
+// stopped. Given a backend to forward to (the window's mixer), it plays through it and
+// asks it what is still playing, so scripts can read the sounds of a windowed game too.
 class RecordingAudioBackend : public AudioBackend {
  public:
+  explicit RecordingAudioBackend(AudioBackend* forward_to = nullptr) : forward_(forward_to) {}
+
   struct Event {
     enum class Kind { Play, Stop } kind;
     std::string clip;
@@ -46,7 +50,10 @@ class RecordingAudioBackend : public AudioBackend {
   void Stop(AudioVoice voice) override;
   bool IsPlaying(AudioVoice voice) const override;
   void SetVolume(AudioVoice voice, float volume) override;
-  void SetPaused(bool paused) override { paused_ = paused; }
+  void SetPaused(bool paused) override {
+    paused_ = paused;
+    if (forward_) forward_->SetPaused(paused);
+  }
 
   const std::vector<Event>& events() const { return events_; }
   int PlayCount(const std::string& clip) const;
@@ -62,10 +69,12 @@ class RecordingAudioBackend : public AudioBackend {
     double endsAt;  // infinity for loops
     float volume;
     bool stopped;
+    AudioVoice forwarded;  // the voice in the backend forwarded to
   };
   static double Now();
   const Voice* FindVoice(AudioVoice id) const;
 
+  AudioBackend* forward_ = nullptr;
   std::vector<Voice> voices_;
   std::vector<Event> events_;
   AudioVoice next_ = 1;

@@ -131,14 +131,15 @@ bool SdlHost::Start(std::string& error) {
   if (!text_.Open(renderer_, error)) return false;
   painter_ = std::make_unique<SdlPainter>(renderer_, text_);
 
+  bool sound = false;
   if (options_.audio) {
     std::string audio_error;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && audio_.Open(audio_error)) {
-      audio_service_ = std::make_unique<ScopedService<AudioBackend>>(&audio_);
-    } else {
-      log::Info("Playing without sound: {}", audio_error.empty() ? SDL_GetError() : audio_error);
-    }
+    sound = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && audio_.Open(audio_error);
+    if (!sound) log::Info("Playing without sound: {}", audio_error.empty() ? SDL_GetError() : audio_error);
   }
+  // The journal sits in front of the mixer (or stands in for it without a device).
+  audio_journal_ = std::make_unique<RecordingAudioBackend>(sound ? &audio_ : nullptr);
+  audio_service_ = std::make_unique<ScopedService<AudioBackend>>(audio_journal_.get());
   haptics_service_ = std::make_unique<ScopedService<HapticsBackend>>(&haptics_);
 
   pointer_.divertPress = [this](Vec2 canvas_point) {
@@ -184,7 +185,7 @@ void SdlHost::UpdateLetterbox() {
 void SdlHost::SetPaused(bool paused) {
   if (paused == paused_) return;
   paused_ = paused;
-  audio_.SetPaused(paused);
+  audio_journal_->SetPaused(paused);
   runtime_.SendApplicationPause(paused);
   // No catch-up for the time spent minimised: the next frame starts fresh.
   last_counter_ = SDL_GetPerformanceCounter();

@@ -45,6 +45,7 @@ class SdlHost final : public WindowHost {
   const DrawList& lastFrame() const override { return draw_list_; }
   const Letterbox& letterbox() const override { return letterbox_; }
   std::string videoDriver() const override;
+  RecordingAudioBackend& audioJournal() override { return *audio_journal_; }
 
  private:
   SdlHost(const WindowHostOptions& options) : options_(options) {}
@@ -64,6 +65,7 @@ class SdlHost final : public WindowHost {
   SdlText text_;
   std::unique_ptr<SdlPainter> painter_;
   SdlAudioBackend audio_;
+  std::unique_ptr<RecordingAudioBackend> audio_journal_;
   SdlHaptics haptics_;
   PointerRouter pointer_;
   bool HandlePointer(const SDL_Event& e);

@@ -11,6 +11,7 @@
 namespace ds {
 
 class DebugOverlay;
+class RecordingAudioBackend;
 class DrawList;
 struct Letterbox;
 
@@ -41,6 +42,8 @@ class WindowHost : public Host {
   virtual const Letterbox& letterbox() const = 0;
   // The video driver in use ("x11", "offscreen", "dummy", ...).
   virtual std::string videoDriver() const = 0;
+  // Every sound the game asked for (played through the mixer when there is a device).
+  virtual RecordingAudioBackend& audioJournal() = 0;
 };
 
 }  // namespace ds
