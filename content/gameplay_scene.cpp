@@ -24,6 +24,7 @@
 #include "economy/money_manager.h"
 #include "platform/gesture.h"
 #include "platform/particles.h"
+#include "platform/render/particle_look.h"
 #include "platform/scene.h"
 #include "presentation/scene_vfx_manager.h"
 #include "presentation/shaft_follower.h"
@@ -156,6 +157,7 @@ SceneObject* BuildObstacleTemplate(SceneObject& parent, const ObstacleKind& kind
   sparks->shape.radius = 0.1f;
   sparks->maxParticles = 30;
   sparks->simulationSpace = ParticleSpace::World;
+  crack->AddComponent<ParticleLook>()->sprite = "spark";
   record->rockCrackVfx = crack;  // hidden by the record when the obstacle starts
 
   SceneObject* burst = Child(*o, "Break", {0, 0, -0.05f});
@@ -172,6 +174,7 @@ SceneObject* BuildObstacleTemplate(SceneObject& parent, const ObstacleKind& kind
   chunks->shape.radius = 0.15f;
   chunks->simulationSpace = ParticleSpace::World;
   chunks->maxParticles = 16;
+  burst->AddComponent<ParticleLook>()->sprite = "soil_chunk";
   record->rockDestroyVfx = burst;
 
   o->SetActive(false);  // templates wait inactive; the generator activates its copies
@@ -215,6 +218,7 @@ ParticleSystem* AddDebris(SceneObject& drill) {
   debris->simulationSpace = ParticleSpace::World;
   debris->maxParticles = 35;
   debris->endSizeMultiplier = 0.6f;
+  o->AddComponent<ParticleLook>()->sprite = "soil_chunk";
   return debris;
 }
 
@@ -232,6 +236,7 @@ ParticleSystem* AddSmoke(SceneObject& parent, std::string name, Vec3 at) {
   smoke->shape.radius = 0.1f;
   smoke->simulationSpace = ParticleSpace::World;
   smoke->maxParticles = 40;
+  o->AddComponent<ParticleLook>()->sprite = "smoke";
   return smoke;
 }
 
@@ -248,6 +253,7 @@ ParticleSystem* AddOilSpray(SceneObject& parent, std::string name, Vec3 at, Colo
   spray->shape.radius = 0.08f;
   spray->simulationSpace = ParticleSpace::World;
   spray->maxParticles = 120;
+  o->AddComponent<ParticleLook>()->sprite = "oil_drop";
   o->SetActive(false);
   return spray;
 }

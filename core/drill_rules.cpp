@@ -47,12 +47,11 @@ float HeatAfterDrilling(const HeatStep& s) {
 
 int32_t HeatIndex(float heat, float limit) {
   if (!(limit > 0)) return heat > 0 ? 22 : 0;
-  const double idx = static_cast<double>(heat) / (static_cast<double>(limit) / 22.0);
+  const float idx = heat / (limit / 22.0f);
   // The heat is unbounded while the broken-drill panel waits; never overflow the integer.
-  if (idx >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
-  if (idx <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
-  // Same rounding as the float division the HUD's lamps were tuned with.
-  return ds::mathf::Truncate(heat / (limit / 22.0f));
+  if (!(idx < 2147483520.0f)) return std::numeric_limits<int32_t>::max();
+  if (!(idx > -2147483520.0f)) return std::numeric_limits<int32_t>::min();
+  return ds::mathf::Truncate(idx);
 }
 
 float SmokeRate(float heatFraction) { return ds::mathf::Lerp(4.0f, 15.0f, heatFraction); }

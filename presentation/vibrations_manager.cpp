@@ -31,7 +31,7 @@ void VibrationsManager::OnDestroy() {
 void VibrationsManager::Inspect(ds::Inspector& out) const {
   out.Field("VibrationsOn", vibrationsOn_);
   out.Field("Rock", Rock);
-  out.Field("pulsing", static_cast<bool>(mPowerOffRoutine));
+  out.Field("pulsing", ds::Runtime::Current().routines().IsRunning(mPowerOffRoutine));
 }
 
 void VibrationsManager::PlayPowerOff() {
