@@ -123,4 +123,12 @@ void AddMainScreenArt(Scene& scene) {
   hand->AddComponent<Pulse>()->amount = 0.1f;
 }
 
+void AddIdleAreaOpeningSoonArt(Scene& scene, const char* area_line) {
+  AddMainScreenArt(scene);
+  TextRenderer* line = AddTitle(scene, "OpeningSoon", area_line, {0, 0.95f, 0}, 0.3f, palette::TextWhite);
+  line->size = {5.2f, 0.55f};
+  line->backgroundColor = palette::Dim;
+  line->sortingOrder = 110;
+}
+
 }  // namespace ds

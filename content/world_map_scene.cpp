@@ -1,10 +1,19 @@
 #include "content/scene_builders.h"
 
+#include "content/loading_scene_art.h"
 #include "platform/scene.h"
+#include "platform/scene_object.h"
+#include "shell/main_screen_controller.h"
 
 namespace ds {
 
-// The world map of refinery areas. Empty until the idle-world work builds it.
-void BuildWorldMapScene(Scene& scene) { (void)scene; }
+// Until the idle-world work builds the world map of refinery areas, the scene shows
+// the start screen's scenery with a line saying what opens here; a tap goes back to
+// drilling, as leaving an idle area does.
+void BuildWorldMapScene(Scene& scene) {
+  SceneObject* screen = scene.CreateObject("IdleAreaPending");
+  screen->AddComponent<MainScreenController>()->playSceneName = "GamePlay";
+  AddIdleAreaOpeningSoonArt(scene, "THE WORLD MAP OPENS SOON");
+}
 
 }  // namespace ds
