@@ -31,7 +31,7 @@ AudioVoice RecordingAudioBackend::Play(const AudioClip& clip, float volume, floa
   const AudioVoice id = next_++;
   const AudioVoice forwarded = forward_ ? forward_->Play(clip, volume, pitch, loop) : kNoVoice;
   voices_.push_back({id, clip.name, loop ? std::numeric_limits<double>::infinity() : now + length, volume, false, forwarded});
-  events_.push_back({Event::Kind::Play, clip.name, volume, loop, now});
+  Journal({Event::Kind::Play, clip.name, volume, loop, now});
   return id;
 }
 
@@ -40,8 +40,15 @@ void RecordingAudioBackend::Stop(AudioVoice voice) {
     if (v.id == voice && !v.stopped) {
       v.stopped = true;
       if (forward_) forward_->Stop(v.forwarded);
-      events_.push_back({Event::Kind::Stop, v.clip, v.volume, false, Now()});
+      Journal({Event::Kind::Stop, v.clip, v.volume, false, Now()});
     }
+}
+
+void RecordingAudioBackend::Journal(Event event) {
+  // The window host keeps a recorder in front of the mixer for the whole session:
+  // drop the older half rather than grow without bound.
+  if (events_.size() >= kJournalLimit) events_.erase(events_.begin(), events_.begin() + kJournalLimit / 2);
+  events_.push_back(std::move(event));
 }
 
 bool RecordingAudioBackend::IsPlaying(AudioVoice voice) const {

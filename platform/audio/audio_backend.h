@@ -55,6 +55,8 @@ class RecordingAudioBackend : public AudioBackend {
     if (forward_) forward_->SetPaused(paused);
   }
 
+  // The latest kJournalLimit events at most.
+  static constexpr size_t kJournalLimit = 4096;
   const std::vector<Event>& events() const { return events_; }
   int PlayCount(const std::string& clip) const;
   int StopCount(const std::string& clip) const;
@@ -72,6 +74,7 @@ class RecordingAudioBackend : public AudioBackend {
     AudioVoice forwarded;  // the voice in the backend forwarded to
   };
   static double Now();
+  void Journal(Event event);
   const Voice* FindVoice(AudioVoice id) const;
 
   AudioBackend* forward_ = nullptr;
