@@ -37,8 +37,8 @@ deepshaft_build() {
     local targets=()
     local t
     for t in "$@"; do targets+=(--target "$t"); done
-    cmake --build --preset "$preset" -j"${DEEPSHAFT_JOBS:-6}" "${targets[@]}" || exit 1
+    cmake --build --preset "$preset" -j"${DEEPSHAFT_JOBS:-$(nproc)}" "${targets[@]}" || exit 1
   else
-    cmake --build --preset "$preset" -j"${DEEPSHAFT_JOBS:-6}" || exit 1
+    cmake --build --preset "$preset" -j"${DEEPSHAFT_JOBS:-$(nproc)}" || exit 1
   fi
 }
