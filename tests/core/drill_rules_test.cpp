@@ -79,6 +79,8 @@ TEST(Heat, DrillingStepsFollowDepthInputAndCoolerStart) {
       {"exactly at the threshold: idle cooling", 1, 1, 1, 1, 0.5f, 1, 1 - 2 * kDt},
       {"cooling never goes below 0", 0.01f, 1, 0.5f, 1, 0.5f, 1, 0},
       {"T 0 below the surface: ratio 5", 0, 1, 0.01f, 0, 0.5f, 1, 5 * kDt},
+      {"negative T: d ÷ T is below 1, so ratio 1", 0, 1, 3.5f, -1, 0.5f, 1, 1 * kDt},
+      {"negative T above the surface: ratio 1", 0, 1, -0.5f, -1, 0.5f, 1, 1 * kDt},
       {"heating is not clamped at L", 10, 1, 3.5f, 1, 0.5f, 1, 10 + 3.5f * kDt},
   };
   for (const Case& c : cases) {
