@@ -10,7 +10,7 @@ namespace drill_rules {
 using ds::mathf::Clamp;
 
 float PowerOverHardness(float power, float hardness) {
-  if (hardness <= 0) return std::numeric_limits<float>::max();
+  if (hardness == 0) return std::numeric_limits<float>::max();
   return power / hardness;
 }
 
