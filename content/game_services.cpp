@@ -4,6 +4,8 @@
 
 #include "platform/scene.h"
 #include "platform/scene_object.h"
+#include "services/analytics_starter.h"
+#include "services/social_sdk_activator.h"
 #include "services/tamber_game_manager.h"
 #include "shell/scene_data_manager.h"
 #include "shell/scene_load_manager.h"
@@ -17,6 +19,8 @@ void AddGameServices(Scene& scene) {
   services->AddComponent<TamberGameManager>();
   services->AddComponent<SceneDataManager>();
   services->AddComponent<SceneLoadManager>();
+  services->AddComponent<AnalyticsStarter>();
+  services->AddComponent<SocialSdkActivator>();
   AddAudioManager(scene);
 }
 

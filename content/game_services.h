@@ -1,6 +1,7 @@
 // The object that carries the game's long-lived services (tuning facade, scene recorder,
-// scene-load watcher). Every scene holds one so whichever scene opens first sets them
-// up; the copies brought in by later scenes remove themselves, leaving one.
+// scene-load watcher, analytics and social SDK starters). Every scene holds one so
+// whichever scene opens first sets them up; the copies brought in by later scenes remove
+// themselves, leaving one (the analytics starter still starts its service once per scene).
 #pragma once
 
 namespace ds {

@@ -10,7 +10,7 @@ namespace drill_rules {
 using ds::mathf::Clamp;
 
 float PowerOverHardness(float power, float hardness) {
-  if (hardness <= 0) return std::numeric_limits<float>::max();
+  if (hardness == 0) return std::numeric_limits<float>::max();
   return power / hardness;
 }
 
@@ -38,8 +38,9 @@ float HeatAfterDrilling(const HeatStep& s) {
   const float d = s.totalDepth;
   const float t = s.threshold;
   if (!(d - t > 0)) return HeatAfterIdle(s.heat, s.coldReduce, s.dt, s.limit);
-  // T of 0 (or less) means every depth below the surface is "5 × T deep".
-  const float q = t > 0 ? Clamp(d / t, 1.0f, 5.0f) : 5.0f;
+  // T of 0 means every depth below the surface is "5 × T deep"; any other T divides, a
+  // negative one from bad tuning too (its ratio is then below 1, so 1).
+  const float q = t == 0 ? 5.0f : Clamp(d / t, 1.0f, 5.0f);
   const bool coolerOff = s.coolerStart <= 0 || s.coolerStart > 1;
   if (coolerOff || s.input >= s.coolerStart) return s.heat + q * s.input * s.dt;
   return Clamp(s.heat - (1.0f - s.input) * s.dt * s.coldReduce, 0.0f, s.limit);

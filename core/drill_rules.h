@@ -38,9 +38,9 @@ struct RockStep {
 };
 float RockStepLength(const RockStep& step);
 
-// P ÷ H with the degenerate cases made finite: a hardness of 0 or less counts as
-// infinitely soft, so the clamps give the ceiling instead of a NaN that would throw the
-// drill out of the world.
+// P ÷ H with the degenerate case made finite: a hardness of 0 counts as infinitely soft,
+// so the clamps give the ceiling instead of a NaN that would throw the drill out of the
+// world. A negative hardness (bad tuning) divides like any other and drills at the floor.
 float PowerOverHardness(float power, float hardness);
 
 // The drill has ground through more than 45 % of the obstacle's height since it touched it.

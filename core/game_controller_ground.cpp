@@ -77,10 +77,11 @@ void GameController::LayerEnter(ds::SceneObject* layer) {
     lastGoldgivedLayer = layer;
   }
   lastLayer = layer;
-  if (!isFinished && ObstacleGenerator::Instance && drill) {
-    const float cameraY = CameraTransform ? CameraTransform->transform().position().y : DrillY();
-    ObstacleGenerator::Instance->CheckDeleteObstacle(drill->transform().position().x, cameraY);
-  }
+  // Without the clean-up line nothing is cleared: any stand-in height could remove an
+  // obstacle the drill slipped past before it breaks (and pays) on the way down.
+  if (!isFinished && ObstacleGenerator::Instance && drill && CameraTransform)
+    ObstacleGenerator::Instance->CheckDeleteObstacle(drill->transform().position().x,
+                                                     CameraTransform->transform().position().y);
 }
 
 void GameController::PayGold(int coins, int32_t amount) {

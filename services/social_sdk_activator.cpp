@@ -5,6 +5,9 @@
 #include "platform/service.h"
 
 void SocialSdkActivator::Awake() {
+  // The copy a later scene brings along is already on its way out: one activation per
+  // launch, not one per scene load.
+  if (gameObject().IsDestroyed()) return;
   ds::Runtime::Current().DontDestroyOnLoad(gameObject());
   Activate();
 }

@@ -8,7 +8,9 @@ namespace ds {
 
 void RecordingAttributionService::TrackEvent(std::string_view token) {
   tracked_.emplace_back(token);
-  log::Info("attribution: tracked event {}", token);
+  // Tokens are the publisher's configuration: the log shows only their last two characters.
+  std::string_view tail = token.size() > 2 ? token.substr(token.size() - 2) : std::string_view();
+  log::Info("attribution: tracked event ****{}", tail);
 }
 
 AttributionService& AttributionService::Fallback() {

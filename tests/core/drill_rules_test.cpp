@@ -19,6 +19,7 @@ TEST(DrillSpeed, OrdinaryLayerClampsTheSpeedFactor) {
       {20, 5, 1, 1, 1.5f, 2, kDt * 3},               // multipliers apply after it
       {20, 0, 1, 1, 1, 1, kDt},                      // hardness 0: the ceiling, never NaN
       {0, 5, 1, 1, 1, 1, kDt * 0.05f},               // no power: the floor
+      {20, -5, 1, 1, 1, 1, kDt * 0.05f},             // negative hardness: the floor too
   };
   for (const Case& c : cases) {
     LayerStep step{.dt = kDt, .input = c.input, .power = c.power, .hardness = c.hardness,
@@ -37,6 +38,7 @@ TEST(DrillSpeed, RockUsesBothClampsAndATenth) {
       {20, 40, 0.5f, 2, kDt * 0.075f},         // s and R scale it
       {20, 1e9f, 1, 1, kDt * 0.05f * 0.1f},    // never slower than vmin × 0.1
       {20, 0, 1, 1, kDt * 0.25f},              // hardness 0 runs at the ceiling
+      {20, -5, 1, 1, kDt * 0.05f * 0.1f},      // negative hardness: vmin and the lower clamp 1
       {20, 10, 1, 1, kDt * 1 * 0.1f * 2},      // P/H 2: clamp(3)=1, clamp(2)=2
   };
   for (const Case& c : cases) {
@@ -79,6 +81,8 @@ TEST(Heat, DrillingStepsFollowDepthInputAndCoolerStart) {
       {"exactly at the threshold: idle cooling", 1, 1, 1, 1, 0.5f, 1, 1 - 2 * kDt},
       {"cooling never goes below 0", 0.01f, 1, 0.5f, 1, 0.5f, 1, 0},
       {"T 0 below the surface: ratio 5", 0, 1, 0.01f, 0, 0.5f, 1, 5 * kDt},
+      {"negative T: d ÷ T is below 1, so ratio 1", 0, 1, 3.5f, -1, 0.5f, 1, 1 * kDt},
+      {"negative T above the surface: ratio 1", 0, 1, -0.5f, -1, 0.5f, 1, 1 * kDt},
       {"heating is not clamped at L", 10, 1, 3.5f, 1, 0.5f, 1, 10 + 3.5f * kDt},
   };
   for (const Case& c : cases) {

@@ -329,3 +329,44 @@ TEST_F(DrillingWorld, GroundSegmentsLoopAsTheRigStepsAlong) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DrillingWorld, EnteringALayerClearsTheDrillColumnAboveTheCleanupLineOnly) {
+  GameController& gc = Open();
+  Approach(rt, gc);
+  ds::SceneObject* layer = gc.lastLayer.Get();
+  ASSERT_NE(layer, nullptr);
+  const ds::Ref<ds::SceneObject> line = gc.CameraTransform;
+  ASSERT_TRUE(line);
+  const ds::Vec3 drill = gc.drill->transform().position();
+  const float lineAbove = line->transform().position().y - drill.y;
+  struct Case {
+    const char* what;
+    bool withLine;
+    float dx, dy;  // from the drill
+    bool cleared;
+  };
+  const Case cases[] = {
+      {"above the line in the column", true, 0, lineAbove + 0.5f, true},
+      {"0.19 aside, above the line", true, 0.19f, lineAbove + 0.5f, true},
+      {"0.2 aside stays", true, 0.2f, lineAbove + 0.5f, false},
+      {"between the drill and the line stays", true, 0, lineAbove - 0.5f, false},
+      {"no line: nothing is cleared", false, 0, lineAbove + 0.5f, false},
+      {"no line: just above the drill stays", false, 0, 0.3f, false},
+  };
+  for (const Case& c : cases) {
+    ds::SceneObject* o = rt.ActiveScene()->CreateObject("Probe");
+    o->transform().SetPosition({drill.x + c.dx, drill.y + c.dy, 1});
+    ObstacleGenerator::Instance->CurrentObstacles.emplace_back(o->AddComponent<LayerItemManager>());
+    const ds::Ref<ds::SceneObject> probe(o);
+    gc.CameraTransform = c.withLine ? line : ds::Ref<ds::SceneObject>();
+    gc.LayerEnter(layer);
+    rt.StepFixed(1);
+    EXPECT_EQ(!probe, c.cleared) << c.what;
+    if (probe) rt.Destroy(probe.Get());
+    rt.StepFixed(1);
+  }
+}
+
+}  // namespace

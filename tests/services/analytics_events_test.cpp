@@ -8,6 +8,7 @@
 #include "platform/analytics/attribution_service.h"
 #include "platform/analytics/outbox_event_service.h"
 #include "platform/analytics/social_sdk.h"
+#include "platform/log.h"
 #include "platform/player_services.h"
 #include "platform/runtime.h"
 #include "platform/scene.h"
@@ -148,6 +149,18 @@ TEST(AttributionMilestones, OnlyLevelsTenTwentyAndThirty) {
                                                              std::string(AttributionEvents::kMilestones[1].token),
                                                              std::string(AttributionEvents::kMilestones[2].token)}));
   for (const auto& m : AttributionEvents::kMilestones) EXPECT_EQ(m.token.size(), 6u);
+}
+
+TEST(AttributionMilestones, TheDebugLogNeverShowsAToken) {
+  ds::RecordingAttributionService attribution;
+  ds::ScopedService<ds::AttributionService> provide{&attribution};
+  std::vector<std::string> lines;
+  int sink = ds::log::AddSink([&](ds::log::Level, std::string_view m) { lines.emplace_back(m); });
+  for (const auto& m : AttributionEvents::kMilestones) AttributionEvents::SendMilestone(m.level);
+  ds::log::RemoveSink(sink);
+  ASSERT_EQ(attribution.tracked().size(), 3u);
+  for (const auto& m : AttributionEvents::kMilestones)
+    for (const std::string& line : lines) EXPECT_EQ(line.find(m.token), std::string::npos) << line;
 }
 
 TEST(SdkStarters, AnalyticsStartsPerSceneAndSocialActivatesOnStartAndResume) {

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "content/scene_list.h"
+#include "platform/analytics/analytics_service.h"
+#include "platform/analytics/social_sdk.h"
 #include "platform/player_services.h"
+#include "platform/service.h"
 #include "platform/runtime.h"
 #include "platform/scene_object.h"
 #include "services/tamber_game_manager.h"
@@ -84,6 +87,30 @@ TEST(GameServicesObject, OneSetOfServicesSurvivesTheWholeSceneFlow) {
   EXPECT_EQ(TamberGameManager::Instance->gameObject().scene(), &runtime.PersistentScene());
   EXPECT_EQ(SceneDataManager::Instance->LastSceneName, "RefineryArea");
   EXPECT_EQ(SceneDataManager::Instance->CurrentSceneName, "GamePlay");
+}
+
+TEST(GameServicesObject, TheGameStartsItsAnalyticsAndActivatesTheSocialSdkOncePerLaunch) {
+  RecordingAnalyticsService analytics;
+  RecordingSocialSdk social;
+  ScopedService<AnalyticsService> provide_analytics{&analytics};
+  ScopedService<SocialSdk> provide_social{&social};
+  Runtime runtime;
+  auto services = PlayerServices::InMemory();
+  services->ProvideAll();
+  RegisterGameScenes(runtime);
+  const char* flow[] = {"Loading", "RefineryArea", "Gameplay", "Map1"};
+  for (const char* scene : flow) {
+    runtime.LoadScene(scene);
+    runtime.ApplyPendingLoad();
+    runtime.RunFrames(2);
+  }
+  EXPECT_EQ(analytics.initializeCount(), 4) << "once per scene that holds a starter";
+  EXPECT_EQ(social.initializeCount(), 1);
+  EXPECT_EQ(social.activationCount(), 1) << "later scenes' copies must not report again";
+
+  runtime.SendApplicationPause(true);
+  runtime.SendApplicationPause(false);
+  EXPECT_EQ(social.activationCount(), 2) << "a resume reports one activation";
 }
 
 }  // namespace
