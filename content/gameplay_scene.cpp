@@ -384,9 +384,11 @@ void BuildRunHud(Scene& scene, BuiltRig& b) {
   AddSprite(*hand, "hand", {0.55f, 0.7f}, order::kHud + 8)->pivot = {0.3f, 0.9f};
 
   SceneObject* swipe_hint = Child(*b.hud, "SwipeHint", {0, -1.2f, -0.1f});
-  AddRoundedRect(*swipe_hint, {3.8f, 0.6f}, 0.3f, kHudPlate, order::kHud + 6);
-  AddWorldText(*Child(*swipe_hint, "Text", {0, 0, -0.01f}), "SWIPE LEFT TO DRILL", 0.3f, {3.6f, 0.5f},
-               palette::TextWhite, order::kHud + 7);
+  AddRoundedRect(*swipe_hint, {3.6f, 0.62f}, 0.31f, kHudPlate, order::kHud + 6);
+  auto* swipe_text = AddWorldText(*Child(*swipe_hint, "Text", {0, 0, -0.01f}), "SWIPE LEFT TO DRILL", 0.3f,
+                                  {3.4f, 0.5f}, palette::TextWhite, order::kHud + 7);
+  swipe_text->wrap = false;
+  swipe_text->bestFit = true;
   SceneObject* swipe_hand = Child(*swipe_hint, "Hand", {0.9f, -0.55f, -0.02f});
   AddSprite(*swipe_hand, "hand", {0.55f, 0.7f}, order::kHud + 8)->pivot = {0.3f, 0.9f};
 
@@ -409,7 +411,12 @@ void BuildRunHud(Scene& scene, BuiltRig& b) {
   prompt_text->wrap = false;
   prompt_text->bestFit = true;
 
+  auto* level = AddWorldText(*Child(*b.hud, "LevelLabel", {0, kHudLabelsY - 0.45f, 0}), "", 0.24f, {2, 0.35f},
+                             palette::TextWhite, order::kHud + 1);
+  level->wrap = false;
+
   auto* run_hud = scene.CreateObject("RunHud")->AddComponent<RunHud>();
+  run_hud->levelLabel = level;
   run_hud->fuelFill = b.fuelFill;
   run_hud->fuelHeight = kGaugeHeight;
   run_hud->heatGauge = b.heatGauge;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "core/drill_rules.h"
 #include "core/drill_slider_controller.h"
@@ -9,6 +12,7 @@
 #include "core/game_controller.h"
 #include "core/level_manager.h"
 #include "platform/inspector.h"
+#include "platform/render/renderer.h"
 #include "platform/render/shape_renderers.h"
 #include "platform/render/text_renderer.h"
 #include "platform/runtime.h"
@@ -35,6 +39,14 @@ void RunHud::Start() {
   Show(endBanner, false);
   Show(leverHint, false);
   Show(swipeHint, false);
+  if (levelLabel) levelLabel->text = fmt::format("LEVEL {}", LevelManager::CurrentLevel());
+  // Swiping drives the drill: the slider's track would only invite a useless touch.
+  GameController* gc = GameController::Instance.Get();
+  if (swipe_ && gc && gc->ControlPanel) {
+    std::vector<ds::Renderer*> track;
+    gc->ControlPanel->GetComponentsInChildren<ds::Renderer>(track, true);
+    for (ds::Renderer* r : track) r->SetEnabled(false);
+  }
 }
 
 void RunHud::Inspect(ds::Inspector& out) const {

@@ -33,6 +33,8 @@ class RunHud : public ds::Component {
   // the lever's knob between its top (no input) and bottom (full input), local units
   float knobTopY = 1.0f;
   float knobBottomY = -1.0f;
+  // "LEVEL n" under the top bar
+  ds::Ref<ds::TextRenderer> levelLabel;
   // end of the run
   ds::Ref<ds::SceneObject> endBanner;
   ds::Ref<ds::TextRenderer> endTitle;
