@@ -54,7 +54,8 @@ void BuildScenery(Scene& scene, const GroundTheme& theme) {
   SceneObject* sky = Child(*root, "Sky", {0, kSurfaceY, 5});
   auto* sky_band = AddRect(*sky, {160, 14}, theme.skyBottom, order::kSky, {0.5f, 0});
   sky_band->topColor = theme.skyTop;
-  AddSprite(*Child(*root, "Sun", {2.0f, 4.6f, 4.5f}), "sun", {1.3f, 1.3f}, order::kScenery);
+  // Low on the right, clear of the top bar when the camera stands at the surface.
+  AddSprite(*Child(*root, "Sun", {1.9f, 3.1f, 4.5f}), "sun", {1.2f, 1.2f}, order::kScenery);
   const Vec3 clouds[] = {{-1.8f, 3.8f, 4.5f}, {1.2f, 5.4f, 4.5f}, {-6.5f, 4.6f, 4.5f}, {-11, 3.6f, 4.5f},
                          {-15.5f, 5.0f, 4.5f}, {5.5f, 4.2f, 4.5f}};
   for (size_t i = 0; i < std::size(clouds); ++i)
@@ -157,9 +158,9 @@ SceneObject* BuildObstacleTemplate(SceneObject& parent, const ObstacleKind& kind
   auto* sparks = crack->AddComponent<ParticleSystem>();
   sparks->startLifetime = {0.15f, 0.3f};
   sparks->startSpeed = {1.5f, 3.0f};
-  sparks->startSize = {0.04f, 0.08f};
-  sparks->startColor = Color::Hex(0xfff1a8);
-  sparks->emission.rateOverTime = 30;
+  sparks->startSize = {0.07f, 0.13f};  // big enough to read as grinding on a phone
+  sparks->startColor = Color::Hex(0xffe066);
+  sparks->emission.rateOverTime = 45;
   sparks->shape.angle = 70;
   sparks->shape.radius = 0.1f;
   sparks->maxParticles = 30;
