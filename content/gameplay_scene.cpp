@@ -54,8 +54,9 @@ void BuildScenery(Scene& scene, const GroundTheme& theme) {
   SceneObject* sky = Child(*root, "Sky", {0, kSurfaceY, 5});
   auto* sky_band = AddRect(*sky, {160, 14}, theme.skyBottom, order::kSky, {0.5f, 0});
   sky_band->topColor = theme.skyTop;
-  // Low on the right, clear of the top bar when the camera stands at the surface.
-  AddSprite(*Child(*root, "Sun", {1.9f, 3.1f, 4.5f}), "sun", {1.2f, 1.2f}, order::kScenery);
+  // Low on the left, in the clear sky between the top bar and the hills while the drill
+  // waits at the surface.
+  AddSprite(*Child(*root, "Sun", {-1.6f, 1.75f, 4.5f}), "sun", {1.1f, 1.1f}, order::kScenery);
   const Vec3 clouds[] = {{-1.8f, 3.8f, 4.5f}, {1.2f, 5.4f, 4.5f}, {-6.5f, 4.6f, 4.5f}, {-11, 3.6f, 4.5f},
                          {-15.5f, 5.0f, 4.5f}, {5.5f, 4.2f, 4.5f}};
   for (size_t i = 0; i < std::size(clouds); ++i)
