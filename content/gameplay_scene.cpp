@@ -285,7 +285,7 @@ struct BuiltRig {
   SceneObject *oilFill, *oilBlow, *oilBase, *oilDrops;
   SceneObject *fill, *minPoint, *maxPoint;
   SceneObject *fuelPanel, *brokenPanel, *oilBanner, *collectedPanel;
-  SceneObject *hud, *heatGauge, *heatIcon;
+  SceneObject *hud, *heatGauge, *heatIcon, *heatWarning;
   RectangleRenderer *fuelFill, *heatFill;
   Text *depthLabel, *collectedLabel, *moneyLabel;
 };
@@ -358,6 +358,16 @@ void BuildHud(BuiltRig& b) {
   b.heatIcon = Child(*b.heatGauge, "Icon", {0, -kGaugeHeight * 0.5f - 0.27f, 0});
   AddSprite(*b.heatIcon, "thermometer", {0.38f, 0.38f}, order::kHud + 2);
   b.heatGauge->SetActive(false);
+  // Near the limit: say what cools the drill.
+  b.heatWarning = Child(*hud, "HeatWarning", {-0.55f, 0.25f, -0.1f});
+  auto* warning_plate = AddRoundedRect(*b.heatWarning, {3.1f, 0.52f}, 0.26f, palette::HeatHot, order::kHud + 6);
+  warning_plate->outlineColor = palette::TextWhite;
+  warning_plate->outlineWidth = 0.04f;
+  auto* warning = AddWorldText(*Child(*b.heatWarning, "Text", {0, 0, -0.01f}), "TOO HOT! EASE OFF", 0.28f,
+                               {2.9f, 0.45f}, palette::TextWhite, order::kHud + 7, Color::Hex(0x8a1008));
+  warning->wrap = false;
+  warning->bestFit = true;
+  b.heatWarning->SetActive(false);
 
   b.brokenPanel = Child(*hud, "pnlBrokenDrillContinue", {0, 0.6f, 0});
   AddRoundedRect(*b.brokenPanel, {4.2f, 2.2f}, 0.3f, Color::Hex(0x24324a, 0.92f), order::kHud + 5);
@@ -425,6 +435,7 @@ void BuildRunHud(Scene& scene, BuiltRig& b) {
   run_hud->heatFill = b.heatFill;
   run_hud->heatHeight = kGaugeHeight;
   run_hud->heatIcon = b.heatIcon;
+  run_hud->heatWarning = b.heatWarning;
   run_hud->leverHint = lever_hint;
   run_hud->hintText = hint_text;
   run_hud->hintHand = hand;

@@ -87,8 +87,13 @@ void RunHud::UpdateGauges() {
   // The heat gauge stands beside the tank while a run is on.
   const bool drilling = gc && ui && ui->pnlFuel && ui->pnlFuel->activeSelf() && !gc->isFinished;
   Show(heatGauge, drilling);
-  if (!drilling || !ui) return;
-  const int32_t step = std::clamp(ui->heatStep(), 0, kHeatSteps);
+  const int32_t step = drilling ? std::clamp(ui->heatStep(), 0, kHeatSteps) : 0;
+  Show(heatWarning, drilling && step >= kHotStep);
+  if (heatWarning && step >= kHotStep) {
+    const float s = 1 + 0.08f * Wave(9);
+    heatWarning->transform().SetLocalScale({s, s, 1});
+  }
+  if (!drilling) return;
   if (heatFill) {
     heatFill->size.y = run_hud::GaugeFraction(static_cast<float>(step), kHeatSteps) * heatHeight;
     heatFill->SetColor(run_hud::HeatColor(step, kHeatSteps));

@@ -25,6 +25,7 @@ class RunHud : public ds::Component {
   ds::Ref<ds::RectangleRenderer> heatFill;
   float heatHeight = 2;
   ds::Ref<ds::SceneObject> heatIcon;
+  ds::Ref<ds::SceneObject> heatWarning;  // "TOO HOT!" near the limit
   // how to drill, shown until the drill bites
   ds::Ref<ds::SceneObject> leverHint;
   ds::Ref<ds::TextRenderer> hintText;
