@@ -108,7 +108,8 @@ void RunHud::UpdateHint() {
   GameController* gc = GameController::Instance.Get();
   // Until the drill has bitten into the ground, show how to drive it.
   const bool ready = gc && !gc->isFinished && gc->ControlPanel && gc->ControlPanel->activeSelf() &&
-                     gc->sliderValue <= 0 && gc->depthVal < 0.3f;
+                     (!gc->controller || gc->controller->activeSelf()) && gc->sliderValue <= 0 &&
+                     gc->depthVal < 0.3f;
   Show(leverHint, ready && !swipe_);
   Show(swipeHint, ready && swipe_);
   if (ready && !swipe_ && hintHand) {
