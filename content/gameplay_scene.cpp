@@ -390,8 +390,10 @@ void BuildHud(BuiltRig& b) {
 // The how-to hints and the end-of-run banner, over the scene; the run HUD shows them.
 void BuildRunHud(Scene& scene, BuiltRig& b) {
   SceneObject* lever_hint = Child(*b.hud, "LeverHint", {1.75f, -2.35f, -0.1f});
-  auto* hint_text = AddWorldText(*Child(*lever_hint, "Text", {-0.25f, 0.72f, 0}), "HOLD & PULL DOWN", 0.25f,
+  auto* hint_text = AddWorldText(*Child(*lever_hint, "Text", {-0.3f, 0.62f, 0}), "HOLD & PULL DOWN", 0.26f,
                                  {2.6f, 0.4f}, palette::TextWhite, order::kHud + 7);
+  hint_text->wrap = false;
+  hint_text->bestFit = true;
   SceneObject* hand = Child(*lever_hint, "Hand", {0.35f, 0, -0.02f});
   AddSprite(*hand, "hand", {0.55f, 0.7f}, order::kHud + 8)->pivot = {0.3f, 0.9f};
 
