@@ -3,11 +3,13 @@
 // content/drilling/; this file only puts them together.
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "content/drilling/drilling_layout.h"
 #include "content/drilling/ground_themes.h"
 #include "content/drilling/obstacle_kinds.h"
 #include "content/drilling/scene_pieces.h"
+#include "content/palette.h"
 #include "content/scene_builders.h"
 #include "core/collider_detector.h"
 #include "core/drill_area_controller.h"
@@ -32,6 +34,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "presentation/vibrations_manager.h"
+#include "shell/run_hud.h"
 #include "shell/ui_controller.h"
 
 namespace ds {
@@ -40,6 +43,10 @@ namespace {
 
 using namespace drilling_content;
 
+constexpr float kHudLabelsY = 4.02f;  // the row of top labels, in camera units
+constexpr float kGaugeHeight = 2.1f;
+constexpr Color kHudPlate = Color::Hex(0x1d2b3a, 0.62f);
+
 // scenery ----------------------------------------------------------------------------
 
 void BuildScenery(Scene& scene, const GroundTheme& theme) {
@@ -47,7 +54,9 @@ void BuildScenery(Scene& scene, const GroundTheme& theme) {
   SceneObject* sky = Child(*root, "Sky", {0, kSurfaceY, 5});
   auto* sky_band = AddRect(*sky, {160, 14}, theme.skyBottom, order::kSky, {0.5f, 0});
   sky_band->topColor = theme.skyTop;
-  AddSprite(*Child(*root, "Sun", {2.0f, 4.6f, 4.5f}), "sun", {1.3f, 1.3f}, order::kScenery);
+  // Low on the left, in the clear sky between the top bar and the hills while the drill
+  // waits at the surface.
+  AddSprite(*Child(*root, "Sun", {-1.6f, 1.75f, 4.5f}), "sun", {1.1f, 1.1f}, order::kScenery);
   const Vec3 clouds[] = {{-1.8f, 3.8f, 4.5f}, {1.2f, 5.4f, 4.5f}, {-6.5f, 4.6f, 4.5f}, {-11, 3.6f, 4.5f},
                          {-15.5f, 5.0f, 4.5f}, {5.5f, 4.2f, 4.5f}};
   for (size_t i = 0; i < std::size(clouds); ++i)
@@ -150,9 +159,9 @@ SceneObject* BuildObstacleTemplate(SceneObject& parent, const ObstacleKind& kind
   auto* sparks = crack->AddComponent<ParticleSystem>();
   sparks->startLifetime = {0.15f, 0.3f};
   sparks->startSpeed = {1.5f, 3.0f};
-  sparks->startSize = {0.04f, 0.08f};
-  sparks->startColor = Color::Hex(0xfff1a8);
-  sparks->emission.rateOverTime = 30;
+  sparks->startSize = {0.07f, 0.13f};  // big enough to read as grinding on a phone
+  sparks->startColor = Color::Hex(0xffe066);
+  sparks->emission.rateOverTime = 45;
   sparks->shape.angle = 70;
   sparks->shape.radius = 0.1f;
   sparks->maxParticles = 30;
@@ -276,6 +285,8 @@ struct BuiltRig {
   SceneObject *oilFill, *oilBlow, *oilBase, *oilDrops;
   SceneObject *fill, *minPoint, *maxPoint;
   SceneObject *fuelPanel, *brokenPanel, *oilBanner, *collectedPanel;
+  SceneObject *hud, *heatGauge, *heatIcon, *heatWarning;
+  RectangleRenderer *fuelFill, *heatFill;
   Text *depthLabel, *collectedLabel, *moneyLabel;
 };
 
@@ -318,29 +329,141 @@ void BuildHud(BuiltRig& b) {
   AddSprite(*b.fill, "drill_head", {0.26f, 0.3f}, order::kHud + 2);
 
   SceneObject* hud = Child(*b.camera, "HUD", {0, 0, 9});
+  b.hud = hud;
 
-  b.collectedPanel = Child(*hud, "CollectedPanel", {-1.9f, 3.95f, 0});
-  AddSprite(*b.collectedPanel, "coin", {0.32f, 0.32f}, order::kHud + 1);
+  // Dark pills under the top labels, so they read over sky, derrick and ground alike.
+  SceneObject* top = Child(*hud, "TopBar", {0, kHudLabelsY, 0.01f});
+  for (const auto& [name, x, width] : {std::tuple{"RunPill", -1.87f, 1.75f}, std::tuple{"DepthPill", 0.0f, 1.9f},
+                                       std::tuple{"BankPill", 1.87f, 1.75f}}) {
+    auto* pill = AddRoundedRect(*Child(*top, name, {x, 0, 0}), {width, 0.5f}, 0.25f, kHudPlate, order::kHud);
+    pill->outlineColor = Color::Hex(0xffffff, 0.25f);
+    pill->outlineWidth = 0.025f;
+  }
+  AddSprite(*Child(*top, "BankIcon", {1.2f, 0, -0.01f}), "coin_stack", {0.34f, 0.34f}, order::kHud + 1);
 
-  b.fuelPanel = Child(*hud, "pnlFuel", {-2.45f, -1.2f, 0});
-  AddRoundedRect(*b.fuelPanel, {0.28f, 2.2f}, 0.14f, Color::Hex(0x1d2b3a, 0.55f), order::kHud);
-  AddSprite(*Child(*b.fuelPanel, "Icon", {0, -1.35f, 0}), "fuel_can", {0.36f, 0.36f}, order::kHud + 1);
+  b.collectedPanel = Child(*hud, "CollectedPanel", {-2.5f, kHudLabelsY, 0});
+  AddSprite(*b.collectedPanel, "coin", {0.34f, 0.34f}, order::kHud + 1);
+
+  // Tank and heat side by side on the left edge, each filling from the bottom.
+  b.fuelPanel = Child(*hud, "pnlFuel", {-2.5f, -1.2f, 0});
+  AddRoundedRect(*b.fuelPanel, {0.3f, kGaugeHeight + 0.12f}, 0.15f, kHudPlate, order::kHud);
+  b.fuelFill = AddRect(*Child(*b.fuelPanel, "Fill", {0, -kGaugeHeight * 0.5f, -0.01f}), {0.18f, kGaugeHeight},
+                       palette::FuelGreen, order::kHud + 1, {0.5f, 0});
+  AddSprite(*Child(*b.fuelPanel, "Icon", {0, -kGaugeHeight * 0.5f - 0.27f, 0}), "fuel_can", {0.38f, 0.38f},
+            order::kHud + 2);
+  b.heatGauge = Child(*hud, "HeatGauge", {-2.05f, -1.2f, 0});
+  AddRoundedRect(*b.heatGauge, {0.3f, kGaugeHeight + 0.12f}, 0.15f, kHudPlate, order::kHud);
+  b.heatFill = AddRect(*Child(*b.heatGauge, "Fill", {0, -kGaugeHeight * 0.5f, -0.01f}), {0.18f, 0},
+                       palette::HeatCold, order::kHud + 1, {0.5f, 0});
+  b.heatIcon = Child(*b.heatGauge, "Icon", {0, -kGaugeHeight * 0.5f - 0.27f, 0});
+  AddSprite(*b.heatIcon, "thermometer", {0.38f, 0.38f}, order::kHud + 2);
+  b.heatGauge->SetActive(false);
+  // Near the limit: say what cools the drill.
+  b.heatWarning = Child(*hud, "HeatWarning", {-0.55f, 0.25f, -0.1f});
+  auto* warning_plate = AddRoundedRect(*b.heatWarning, {3.1f, 0.52f}, 0.26f, palette::HeatHot, order::kHud + 6);
+  warning_plate->outlineColor = palette::TextWhite;
+  warning_plate->outlineWidth = 0.04f;
+  auto* warning = AddWorldText(*Child(*b.heatWarning, "Text", {0, 0, -0.01f}), "TOO HOT! EASE OFF", 0.28f,
+                               {2.9f, 0.45f}, palette::TextWhite, order::kHud + 7, Color::Hex(0x8a1008));
+  warning->wrap = false;
+  warning->bestFit = true;
+  b.heatWarning->SetActive(false);
+
   b.brokenPanel = Child(*hud, "pnlBrokenDrillContinue", {0, 0.6f, 0});
   AddRoundedRect(*b.brokenPanel, {4.2f, 2.2f}, 0.3f, Color::Hex(0x24324a, 0.92f), order::kHud + 5);
-  AddSprite(*Child(*b.brokenPanel, "Icon", {0, 0.2f, 0}), "wrench", {0.9f, 0.9f}, order::kHud + 6);
-  b.oilBanner = Child(*hud, "txtOilReach", {0, 1.9f, 0});
-  AddSprite(*b.oilBanner, "oil_drop", {0.9f, 1.1f}, order::kHud + 5);
+  AddSprite(*Child(*b.brokenPanel, "Icon", {0, -0.2f, 0}), "wrench", {0.9f, 0.9f}, order::kHud + 6);
+  AddWorldText(*Child(*b.brokenPanel, "Title", {0, 0.65f, -0.01f}), "DRILL BROKEN", 0.4f, {4, 0.6f},
+               palette::TextWhite, order::kHud + 6);
+  // Below the rig, where the gusher does not cover it.
+  b.oilBanner = Child(*hud, "txtOilReach", {0, -1.6f, -0.2f});
+  auto* oil_plate = AddRoundedRect(*b.oilBanner, {4.6f, 1.1f}, 0.4f, Color::Hex(0x1d2b3a, 0.9f), order::kHud + 5);
+  oil_plate->outlineColor = palette::Money;
+  oil_plate->outlineWidth = 0.05f;
+  AddSprite(*Child(*b.oilBanner, "Drop", {-1.75f, 0, -0.01f}), "oil_drop", {0.55f, 0.7f}, order::kHud + 6,
+            Color::Hex(0x6a5aa8));
+  auto* oil_text = AddWorldText(*Child(*b.oilBanner, "Text", {0.3f, 0, -0.01f}), "YOU HIT OIL!", 0.5f, {3.4f, 0.8f},
+                                palette::Money, order::kHud + 6);
+  oil_text->wrap = false;
+  oil_text->bestFit = true;
+}
 
+// The how-to hints and the end-of-run banner, over the scene; the run HUD shows them.
+void BuildRunHud(Scene& scene, BuiltRig& b) {
+  SceneObject* lever_hint = Child(*b.hud, "LeverHint", {1.75f, -2.35f, -0.1f});
+  auto* hint_text = AddWorldText(*Child(*lever_hint, "Text", {-0.3f, 0.62f, 0}), "HOLD & PULL DOWN", 0.26f,
+                                 {2.6f, 0.4f}, palette::TextWhite, order::kHud + 7);
+  hint_text->wrap = false;
+  hint_text->bestFit = true;
+  SceneObject* hand = Child(*lever_hint, "Hand", {0.35f, 0, -0.02f});
+  AddSprite(*hand, "hand", {0.55f, 0.7f}, order::kHud + 8)->pivot = {0.3f, 0.9f};
+
+  SceneObject* swipe_hint = Child(*b.hud, "SwipeHint", {0, -1.2f, -0.1f});
+  AddRoundedRect(*swipe_hint, {3.6f, 0.62f}, 0.31f, kHudPlate, order::kHud + 6);
+  auto* swipe_text = AddWorldText(*Child(*swipe_hint, "Text", {0, 0, -0.01f}), "SWIPE LEFT TO DRILL", 0.3f,
+                                  {3.4f, 0.5f}, palette::TextWhite, order::kHud + 7);
+  swipe_text->wrap = false;
+  swipe_text->bestFit = true;
+  SceneObject* swipe_hand = Child(*swipe_hint, "Hand", {0.9f, -0.55f, -0.02f});
+  AddSprite(*swipe_hand, "hand", {0.55f, 0.7f}, order::kHud + 8)->pivot = {0.3f, 0.9f};
+
+  SceneObject* banner = Child(*b.hud, "EndBanner", {0, -0.9f, -0.2f});
+  auto* plate = AddRoundedRect(*banner, {4.9f, 2.3f}, 0.35f, Color::Hex(0x1d2b3a, 0.9f), order::kHud + 10);
+  plate->outlineColor = palette::TextWhite;
+  plate->outlineWidth = 0.05f;
+  auto* title = AddWorldText(*Child(*banner, "Title", {0, 0.6f, -0.01f}), "", 0.46f, {4.5f, 0.7f},
+                             palette::TextWhite, order::kHud + 11);
+  title->wrap = false;
+  title->bestFit = true;  // the longest reason still fits on one line
+  auto* result = AddWorldText(*Child(*banner, "Result", {0, 0.0f, -0.01f}), "", 0.34f, {4.5f, 0.5f},
+                              palette::Money, order::kHud + 11);
+  SceneObject* prompt = Child(*banner, "Prompt", {0, -0.68f, -0.02f});
+  auto* button = AddRoundedRect(*prompt, {4.0f, 0.62f}, 0.31f, palette::ButtonGreen, order::kHud + 11);
+  button->outlineColor = Color::Hex(0x1f6b1e);
+  button->outlineWidth = 0.04f;
+  auto* prompt_text = AddWorldText(*Child(*prompt, "Text", {0, 0, -0.01f}), "", 0.3f, {3.7f, 0.5f},
+                                   palette::TextWhite, order::kHud + 12, Color::Hex(0x1f6b1e));
+  prompt_text->wrap = false;
+  prompt_text->bestFit = true;
+
+  auto* level = AddWorldText(*Child(*b.hud, "LevelLabel", {0, kHudLabelsY - 0.45f, 0}), "", 0.24f, {2, 0.35f},
+                             palette::TextWhite, order::kHud + 1);
+  level->wrap = false;
+
+  auto* run_hud = scene.CreateObject("RunHud")->AddComponent<RunHud>();
+  run_hud->levelLabel = level;
+  run_hud->fuelFill = b.fuelFill;
+  run_hud->fuelHeight = kGaugeHeight;
+  run_hud->heatGauge = b.heatGauge;
+  run_hud->heatFill = b.heatFill;
+  run_hud->heatHeight = kGaugeHeight;
+  run_hud->heatIcon = b.heatIcon;
+  run_hud->heatWarning = b.heatWarning;
+  run_hud->leverHint = lever_hint;
+  run_hud->hintText = hint_text;
+  run_hud->hintHand = hand;
+  run_hud->swipeHint = swipe_hint;
+  run_hud->endBanner = banner;
+  run_hud->endTitle = title;
+  run_hud->endResult = result;
+  run_hud->endPrompt = prompt_text;
 }
 
 void BuildHudLabels(Scene& scene, BuiltRig& b) {
   SceneObject* canvas_root = scene.CreateObject("Canvas");
   canvas_root->AddComponent<Canvas>()->sortingOrder = 0;
   canvas_root->AddComponent<RectTransform>();
-  b.depthLabel = AddLabel(*canvas_root, "txtDepth", {0.5f, 1}, {0, -92}, {300, 48}, 34, Color::White(), "0 ft");
+  // Same row as the pills of the top bar: the run's coins left, the depth, the bank right.
+  b.depthLabel = AddLabel(*canvas_root, "txtDepth", {0.5f, 1}, {0, -94}, {180, 44}, 32, Color::White(), "0 ft");
+  b.depthLabel->bestFit = true;
   b.collectedLabel =
-      AddLabel(*canvas_root, "CurrentCollected", {0, 1}, {118, -92}, {160, 40}, 28, Color::Hex(0xffd23f), "0");
-  b.moneyLabel = AddLabel(*canvas_root, "txtMoney", {1, 1}, {-100, -92}, {170, 40}, 28, Color::Hex(0xffd23f), "0");
+      AddLabel(*canvas_root, "CurrentCollected", {0, 1}, {116, -94}, {108, 40}, 28, palette::Money, "0");
+  b.collectedLabel->alignment = TextAnchor::MiddleLeft;
+  b.collectedLabel->bestFit = true;
+  b.moneyLabel = AddLabel(*canvas_root, "txtMoney", {1, 1}, {-72, -94}, {112, 40}, 28, palette::Money, "0");
+  b.moneyLabel->alignment = TextAnchor::MiddleLeft;
+  b.moneyLabel->bestFit = true;
+  b.moneyLabel->minFontSize = 14;
+  b.collectedLabel->minFontSize = 14;
 }
 
 BuiltRig BuildRig(Scene& scene, const GroundTheme& theme) {
@@ -435,6 +558,7 @@ void BuildGamePlayScene(Scene& scene) {
 
   BuiltRig rig = BuildRig(scene, sky_theme);
   BuildHudLabels(scene, rig);
+  BuildRunHud(scene, rig);
 
   SceneObject* managers = scene.CreateObject("Managers");
   auto* vfx = Child(*managers, "SceneVfxManager", {0, 0, 0})->AddComponent<SceneVfxManager>();

@@ -127,6 +127,8 @@ void AddIdleAreaOpeningSoonArt(Scene& scene, const char* area_line) {
   AddMainScreenArt(scene);
   TextRenderer* line = AddTitle(scene, "OpeningSoon", area_line, {0, 0.95f, 0}, 0.3f, palette::TextWhite);
   line->size = {5.2f, 0.55f};
+  line->wrap = false;
+  line->bestFit = true;  // one line on its dark band, however long the area's name
   line->backgroundColor = palette::Dim;
   line->sortingOrder = 110;
 }

@@ -1,8 +1,10 @@
 // The drilling HUD as the session controller uses it: the depth text, the heat step, the
 // broken-drill panel, the run's collected money and the fuel panel.
-// TODO(hud): the lamps, alarm, drill glow, result panel, coin animation, tap-to-start
-// and map buttons come with the HUD work; until then this is the part the drilling
-// core calls, plus a temporary claim so a run can follow a run in the window.
+// The heat and tank gauges, the "too hot" warning, the how-to hints and an end-of-run
+// banner (why the run ended, what a tap does) are drawn by RunHud (shell/run_hud.h).
+// TODO(hud): the result panel with its claim buttons, the drill glow, the coin
+// animation and the map buttons come with the HUD work; until then this is the part the
+// drilling core calls, plus a temporary claim so a run can follow a run in the window.
 #pragma once
 
 #include <cstdint>

@@ -79,4 +79,17 @@ ds::Text* AddLabel(ds::SceneObject& canvas, std::string name, ds::Vec2 anchor, d
   return label;
 }
 
+ds::TextRenderer* AddWorldText(ds::SceneObject& o, std::string_view text, float fontSize, ds::Vec2 size,
+                               ds::Color color, int order, ds::Color outline) {
+  auto* t = o.AddComponent<ds::TextRenderer>();
+  t->text = std::string(text);
+  t->fontSize = fontSize;
+  t->size = size;
+  t->SetColor(color);
+  t->outlineColor = outline;
+  t->outlineWidth = fontSize * 0.09f;
+  t->sortingOrder = order;
+  return t;
+}
+
 }  // namespace drilling_content

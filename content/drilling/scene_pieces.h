@@ -10,6 +10,7 @@
 #include "platform/ui/text.h"
 #include "platform/math.h"
 #include "platform/render/shape_renderers.h"
+#include "platform/render/text_renderer.h"
 #include "platform/scene_object.h"
 
 namespace drilling_content {
@@ -28,6 +29,10 @@ ds::BoxCollider* AddTrigger3D(ds::SceneObject& o, ds::Vec3 size);
 // A HUD label on a screen canvas: anchored at a point of the screen (0..1), in canvas units.
 ds::Text* AddLabel(ds::SceneObject& canvas, std::string name, ds::Vec2 anchor, ds::Vec2 offset, ds::Vec2 size,
                    int fontSize, ds::Color color, std::string_view text);
+// Bold text in the world (under the camera for HUD words), outlined so it reads on any
+// ground colour.
+ds::TextRenderer* AddWorldText(ds::SceneObject& o, std::string_view text, float fontSize, ds::Vec2 size,
+                               ds::Color color, int order, ds::Color outline = ds::Color::Hex(0x1d2b3a));
 
 // draw orders, back to front
 namespace order {
