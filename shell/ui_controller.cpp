@@ -7,6 +7,7 @@
 #include "economy/money_manager.h"
 #include "platform/inspector.h"
 #include "platform/scene_object.h"
+#include "services/attribution_events.h"
 #include "services/tamber_game_manager.h"
 
 void UIController::Awake() { Instance = this; }
@@ -61,6 +62,8 @@ void UIController::TemporaryClaim() {
   if (MoneyManager::Instance) MoneyManager::Instance->AddMoney(static_cast<float>(totalEarn), MoneySource::EarnFromPlay);
   totalEarn = 0;
   if (gc->OilReached) {
+    // The result panel will send the milestone as it opens; this claim stands in for it.
+    AttributionEvents::SendMilestone(LevelManager::CurrentLevel() + 1);
     LevelManager::SetCurrentLevel(LevelManager::CurrentLevel() + 1);
     gc->NextLevel();
     return;

@@ -12,6 +12,7 @@
 #include "core/layer_info.h"
 #include "core/level_manager.h"
 #include "economy/prefs_key_holder.h"
+#include "platform/analytics/attribution_service.h"
 #include "platform/scene_object.h"
 #include "presentation/scene_vfx_manager.h"
 #include "shell/ui_controller.h"
@@ -227,6 +228,25 @@ TEST_F(DrillingWorld, ReachingTheOilClearsTheLevelAndPaysTheOilPrice) {
   UIController::Instance->TemporaryClaim();
   rt.StepFixed(1);
   EXPECT_EQ(LevelManager::CurrentLevel(), 2);
+}
+
+TEST_F(DrillingWorld, ClearingLevelNineSendsTheTenthLevelMilestone) {
+  ds::RecordingAttributionService attribution;
+  ds::ScopedService<ds::AttributionService> provideAttribution{&attribution};
+  store.SetInt(PrefsKeyHolder::LastPlayedLevelNoPrefName, 9);
+  store.SetInt(PrefsKeyHolder::DrillValue, 10000000);
+  store.SetInt(PrefsKeyHolder::CoolorSytem, 100000);
+  store.SetInt(PrefsKeyHolder::FuelValue, 10000000);
+  GameController& gc = Open();
+  Approach(rt, gc);
+  for (int i = 0; i < 5000 && !gc.isFinished; ++i) DrillStep(gc);
+  ASSERT_TRUE(gc.OilReached);
+  for (int i = 0; i < 600 && !gc.awaitingClaim(); ++i) rt.StepFixed(1);
+  ASSERT_TRUE(gc.awaitingClaim());
+  EXPECT_TRUE(attribution.tracked().empty());
+  UIController::Instance->TemporaryClaim();
+  ASSERT_EQ(attribution.tracked().size(), 1u);
+  EXPECT_EQ(LevelManager::CurrentLevel(), 10);
 }
 
 TEST_F(DrillingWorld, OverheatWithTheRewardOfferOpensTheBrokenDrillPanelOnce) {
