@@ -442,6 +442,7 @@ void BuildRunHud(Scene& scene, BuiltRig& b) {
   run_hud->hintText = hint_text;
   run_hud->hintHand = hand;
   run_hud->swipeHint = swipe_hint;
+  run_hud->swipeHand = swipe_hand;
   run_hud->endBanner = banner;
   run_hud->endTitle = title;
   run_hud->endResult = result;

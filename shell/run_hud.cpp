@@ -27,7 +27,7 @@ constexpr int32_t kHeatSteps = 22;  // the heat index runs 0..22
 constexpr int32_t kHotStep = 16;    // from here the thermometer throbs
 
 void Show(const ds::Ref<ds::SceneObject>& o, bool on) {
-  if (o && o->activeSelf() != on) o->SetActive(on);
+  if (o) o->SetActive(on);  // no-op when unchanged
 }
 
 float Wave(float speed) { return std::sin(static_cast<float>(ds::Time().time) * speed); }
@@ -117,10 +117,9 @@ void RunHud::UpdateHint() {
     const float t = std::fmod(static_cast<float>(ds::Time().time), 1.4f) / 1.4f;
     hintHand->transform().SetLocalPosition({0.35f, -1.6f * std::min(t * 1.3f, 1.0f), -0.02f});
   }
-  if (ready && swipe_ && swipeHint) {
+  if (ready && swipe_ && swipeHand) {
     const float t = std::fmod(static_cast<float>(ds::Time().time), 1.2f) / 1.2f;
-    if (ds::SceneObject* hand = swipeHint->FindChild("Hand"))
-      hand->transform().SetLocalPosition({0.9f - 1.8f * t, -0.55f, -0.02f});
+    swipeHand->transform().SetLocalPosition({0.9f - 1.8f * t, -0.55f, -0.02f});
   }
 }
 
@@ -164,7 +163,7 @@ void RunHud::UpdateEndBanner() {
     // The prompt's button is the text's parent: both come and go, and throb together.
     ds::SceneObject& text = endPrompt->gameObject();
     ds::SceneObject* button = text.parent() ? text.parent() : &text;
-    if (button->activeSelf() != prompt_shown_) button->SetActive(prompt_shown_);
+    button->SetActive(prompt_shown_);
     const float s = 1 + 0.05f * Wave(5);
     button->transform().SetLocalScale({s, s, 1});
   }

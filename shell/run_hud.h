@@ -31,6 +31,7 @@ class RunHud : public ds::Component {
   ds::Ref<ds::TextRenderer> hintText;
   ds::Ref<ds::SceneObject> hintHand;
   ds::Ref<ds::SceneObject> swipeHint;
+  ds::Ref<ds::SceneObject> swipeHand;
   // the lever's knob between its top (no input) and bottom (full input), local units
   float knobTopY = 1.0f;
   float knobBottomY = -1.0f;
