@@ -78,14 +78,9 @@ bool Runtime::HasCurrent() { return current_ != nullptr; }
 
 void Runtime::Frame(double real_delta_seconds) {
   if (real_delta_seconds < 0) real_delta_seconds = 0;
-  ++time_.frameCount;
-  input_.BeginFrame();
-  time_.unscaledDeltaTime = static_cast<float>(real_delta_seconds);
-  time_.unscaledTime += real_delta_seconds;
   float scaled = std::min(static_cast<float>(real_delta_seconds), time_.maximumDeltaTime) * time_.timeScale;
   if (scaled < 0) scaled = 0;
-
-  double frame_start = time_.time;
+  double frame_start = BeginFrame(real_delta_seconds);
   if (time_.fixedDeltaTime > 0) {
     accumulator_ += scaled;
     int steps = 0;
@@ -99,8 +94,33 @@ void Runtime::Frame(double real_delta_seconds) {
       ++steps;
     }
   }
-  time_.deltaTime = scaled;
-  time_.time = frame_start + scaled;
+  FinishFrame(frame_start, scaled);
+}
+
+void Runtime::StepFixed(int steps) {
+  for (int i = 0; i < steps; ++i) {
+    // Exactly one step and one frame of the same length: no accumulator, so float
+    // rounding never skips or doubles a step. A paused game still gets its frame.
+    bool running = time_.timeScale > 0 && time_.fixedDeltaTime > 0;
+    double real = running ? time_.fixedDeltaTime / time_.timeScale : time_.fixedDeltaTime;
+    accumulator_ = 0;
+    double frame_start = BeginFrame(real);
+    if (running) FixedStep();
+    FinishFrame(frame_start, running ? time_.fixedDeltaTime : 0.0f);
+  }
+}
+
+double Runtime::BeginFrame(double real_delta_seconds) {
+  ++time_.frameCount;
+  input_.BeginFrame();
+  time_.unscaledDeltaTime = static_cast<float>(real_delta_seconds);
+  time_.unscaledTime += real_delta_seconds;
+  return time_.time;
+}
+
+void Runtime::FinishFrame(double frame_start, float scaled_delta) {
+  time_.deltaTime = scaled_delta;
+  time_.time = frame_start + scaled_delta;
 
   RunPendingStarts();
   for (RuntimeSystem* s : systems_) s->BeforeUpdate();
@@ -112,21 +132,6 @@ void Runtime::Frame(double real_delta_seconds) {
   CarryOutDestroys();
   AdvanceAsyncLoad();
   ApplyPendingLoad();
-}
-
-void Runtime::StepFixed(int steps) {
-  for (int i = 0; i < steps; ++i) {
-    float scale = time_.timeScale;
-    double real = scale > 0 ? time_.fixedDeltaTime / scale : time_.fixedDeltaTime;
-    // Feed exactly one step's worth so float rounding never skips or doubles a step.
-    accumulator_ = 0;
-    double before = time_.fixedStepCount;
-    Frame(real);
-    if (scale > 0 && time_.fixedStepCount == before) {
-      FixedStep();
-    }
-    accumulator_ = 0;
-  }
 }
 
 void Runtime::RunFrames(int frames) {

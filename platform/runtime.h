@@ -167,6 +167,9 @@ class Runtime {
   friend class SceneObject;
   friend class Component;
 
+  // A frame is its begin (counters, input), any fixed steps, then its finish (update phases).
+  double BeginFrame(double real_delta_seconds);  // returns the game time the frame starts at
+  void FinishFrame(double frame_start, float scaled_delta);
   void FixedStep();
   void RunPendingStarts();
   template <class Fn>

@@ -63,6 +63,22 @@ TEST_F(Journal, CallbacksRunInLifecycleOrder) {
   EXPECT_EQ(journal, (std::vector<std::string>{"a.OnDisable", "a.OnDestroy"}));
 }
 
+TEST_F(Journal, StepFixedRunsTheStepBeforeTheFramePhases) {
+  rt.ActiveScene()->CreateObject("a")->AddComponent<Recorder>();
+  rt.Frame(0.0);
+  journal.clear();
+  // A slow-motion step is longer in real time than a frame may be; it still runs first.
+  rt.time().timeScale = 0.01f;
+  rt.StepFixed(1);
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+  EXPECT_FLOAT_EQ(rt.time().deltaTime, rt.time().fixedDeltaTime);
+  journal.clear();
+
+  rt.time().timeScale = 0;  // paused: the frame still runs, the step does not
+  rt.StepFixed(1);
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.Update", "a.LateUpdate"}));
+}
+
 TEST_F(Journal, InactiveObjectsWakeOnFirstActivation) {
   SceneObject* parent = rt.ActiveScene()->CreateObject("parent");
   parent->SetActive(false);
