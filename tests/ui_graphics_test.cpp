@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/camera.h"
 #include "platform/runtime.h"
 #include "platform/scene.h"
@@ -56,6 +58,22 @@ TEST(Image, FillAmountIsClampedAndShapesTheFilledPart) {
   img->preserveAspect = true;
   img->spriteSize = {50, 50};
   EXPECT_EQ(img->DrawRect(), (ds::Rect{-50, -50, 100, 100}));
+}
+
+TEST(Canvas, RootCanvasesDrawBySortingOrderAndKeepEnablingOrderOnTies) {
+  ds::Runtime rt;
+  auto add = [&](const char* name, int order) {
+    auto* c = rt.ActiveScene()->CreateObject(name)->AddComponent<ds::Canvas>();
+    c->sortingOrder = order;
+    return c;
+  };
+  ds::Canvas* popup = add("Popup", 5);
+  ds::Canvas* hudA = add("HudA", 0);
+  ds::Canvas* back = add("Back", -1);
+  ds::Canvas* hudB = add("HudB", 0);
+  std::vector<ds::Canvas*> order;
+  ds::Canvas::RootCanvasesInDrawOrder(order);
+  EXPECT_EQ(order, (std::vector<ds::Canvas*>{back, hudA, hudB, popup}));
 }
 
 TEST(WorldSpaceCanvas, SeenAndPressedThroughTheMainCamera) {

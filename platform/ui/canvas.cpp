@@ -80,7 +80,10 @@ void Canvas::RootCanvasesInDrawOrder(std::vector<Canvas*>& out) {
   out.clear();
   for (Canvas* c : Registry())
     if (c->isRootCanvas()) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  // A stable insertion sort in place: std::stable_sort takes a temporary buffer on every
+  // frame, and there are only a handful of root canvases.
+  for (size_t i = 1; i < out.size(); ++i)
+    for (size_t j = i; j > 0 && out[j]->sortingOrder < out[j - 1]->sortingOrder; --j) std::swap(out[j], out[j - 1]);
 }
 
 void Canvas::GraphicsInDrawOrder(std::vector<Graphic*>& out, std::vector<Canvas*>& scratch) {
