@@ -31,12 +31,7 @@ int RunHeadlessGame(const LaunchOptions& options) {
 
   int exit_code = 0;
   if (!options.script.empty()) {
-    ScriptEnvironment env;
-    env.host = &host;
-    env.clock = &host.clock();
-    env.ads = &host.ads();
-    env.haptics = &host.haptics();
-    env.audio = &host.audio();
+    ScriptEnvironment env = host.ScriptEnvironmentFor();
     env.readTuning = &ReadTuningForScript;
     exit_code = ScriptRunner(std::move(env), std::cout, std::cerr).RunFile(options.script);
   } else if (options.frames) {

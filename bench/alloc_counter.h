@@ -3,6 +3,8 @@
 // which replaces the global operator new for the benchmark binary only.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <cstdint>
 
 namespace ds::bench {
@@ -18,5 +20,10 @@ class AllocationScope {
  private:
   uint64_t start_;
 };
+
+// A count of allocations averaged over the benchmark's iterations, for state.counters.
+inline benchmark::Counter AllocationsPerIteration(uint64_t allocations) {
+  return benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
 
 }  // namespace ds::bench

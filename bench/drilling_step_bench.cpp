@@ -41,8 +41,7 @@ void BM_DrillingFixedStep(benchmark::State& state) {
     gc.SetSliderValue(1);
     rt.StepFixed(1);
   }
-  state.counters["allocs_per_step"] =
-      benchmark::Counter(static_cast<double>(allocations.Count()), benchmark::Counter::kAvgIterations);
+  state.counters["allocs_per_step"] = ds::bench::AllocationsPerIteration(allocations.Count());
   state.counters["drilling"] = gc.isFinished ? 0 : 1;
 }
 BENCHMARK(BM_DrillingFixedStep)->Iterations(3000);

@@ -43,7 +43,7 @@ void BM_TweenSystemAdvance1000(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(system.ActiveCount()));
   state.counters["tweens"] = static_cast<double>(system.ActiveCount());
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  state.counters["allocs_per_frame"] = ds::bench::AllocationsPerIteration(allocations);
 }
 BENCHMARK(BM_TweenSystemAdvance1000);
 
@@ -66,7 +66,7 @@ void BM_ParticleSimulateStep(benchmark::State& state) {
     benchmark::DoNotOptimize(ps->particleCount());
   }
   state.counters["particles"] = ps->particleCount();
-  state.counters["allocs_per_step"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  state.counters["allocs_per_step"] = ds::bench::AllocationsPerIteration(allocations);
 }
 BENCHMARK(BM_ParticleSimulateStep)->Arg(35)->Arg(1000);
 

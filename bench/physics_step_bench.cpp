@@ -59,8 +59,7 @@ void PhysicsStep(benchmark::State& state) {
     physics.Step();
     allocations += scope.Count();
   }
-  state.counters["allocs_per_step"] =
-      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+  state.counters["allocs_per_step"] = ds::bench::AllocationsPerIteration(allocations);
   state.counters["pairs"] = static_cast<double>(physics.overlappingPairs3D() + physics.overlappingPairs2D());
 }
 
@@ -98,8 +97,7 @@ void BM_ScreenRaycast(benchmark::State& state) {
     benchmark::DoNotOptimize(hit);
     allocations += scope.Count();
   }
-  state.counters["allocs_per_ray"] =
-      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+  state.counters["allocs_per_ray"] = ds::bench::AllocationsPerIteration(allocations);
 }
 BENCHMARK(BM_ScreenRaycast);
 

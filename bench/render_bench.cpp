@@ -72,30 +72,24 @@ void BuildScene(Runtime& rt, int renderers) {
   }
 }
 
-void BM_BuildDrawList_UiCanvas(benchmark::State& state) {
+// Building the draw list of a world that `fill` sets up with state.range(0) elements; the
+// first build sizes the list, so the loop measures the steady frame.
+void MeasureDrawListBuild(benchmark::State& state, void (*fill)(Runtime&, int)) {
   Runtime rt;
-  BuildCanvas(rt, static_cast<int>(state.range(0)));
+  fill(rt, static_cast<int>(state.range(0)));
   DrawList list;
   DrawListBuilder builder;
   CameraView view;
   builder.Build(rt, view, list);
   ds::bench::AllocationScope allocations;
   for (auto _ : state) builder.Build(rt, view, list);
-  state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations.Count()), benchmark::Counter::kAvgIterations);
+  state.counters["allocs_per_frame"] = ds::bench::AllocationsPerIteration(allocations.Count());
 }
+
+void BM_BuildDrawList_UiCanvas(benchmark::State& state) { MeasureDrawListBuild(state, BuildCanvas); }
 BENCHMARK(BM_BuildDrawList_UiCanvas)->Arg(200)->Unit(benchmark::kMicrosecond);
 
-void BM_BuildDrawList_SceneRenderers(benchmark::State& state) {
-  Runtime rt;
-  BuildScene(rt, static_cast<int>(state.range(0)));
-  DrawList list;
-  DrawListBuilder builder;
-  CameraView view;
-  builder.Build(rt, view, list);
-  ds::bench::AllocationScope allocations;
-  for (auto _ : state) builder.Build(rt, view, list);
-  state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations.Count()), benchmark::Counter::kAvgIterations);
-}
+void BM_BuildDrawList_SceneRenderers(benchmark::State& state) { MeasureDrawListBuild(state, BuildScene); }
 BENCHMARK(BM_BuildDrawList_SceneRenderers)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 std::unique_ptr<WindowHost> OffscreenHost(benchmark::State& state) {
@@ -116,7 +110,9 @@ void BM_PaintFrame_UiCanvas(benchmark::State& state) {
   if (!host) return;
   BuildCanvas(host->runtime(), static_cast<int>(state.range(0)));
   host->Draw();  // glyph atlases filled once
+  ds::bench::AllocationScope allocations;
   for (auto _ : state) host->Draw();
+  state.counters["allocs_per_frame"] = ds::bench::AllocationsPerIteration(allocations.Count());
 }
 BENCHMARK(BM_PaintFrame_UiCanvas)->Arg(200)->Unit(benchmark::kMillisecond);
 
@@ -125,7 +121,9 @@ void BM_PaintFrame_SceneRenderers(benchmark::State& state) {
   if (!host) return;
   BuildScene(host->runtime(), static_cast<int>(state.range(0)));
   host->Draw();
+  ds::bench::AllocationScope allocations;
   for (auto _ : state) host->Draw();
+  state.counters["allocs_per_frame"] = ds::bench::AllocationsPerIteration(allocations.Count());
 }
 BENCHMARK(BM_PaintFrame_SceneRenderers)->Arg(1000)->Unit(benchmark::kMillisecond);
 

@@ -26,8 +26,7 @@ void BM_FixedStepWithActiveComponents(benchmark::State& state) {
   state.counters["ns_per_component"] =
       benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate |
                                                          benchmark::Counter::kInvert);
-  state.counters["allocs_per_step"] =
-      benchmark::Counter(static_cast<double>(allocations.Count()), benchmark::Counter::kAvgIterations);
+  state.counters["allocs_per_step"] = ds::bench::AllocationsPerIteration(allocations.Count());
 }
 BENCHMARK(BM_FixedStepWithActiveComponents)->Arg(1000);
 

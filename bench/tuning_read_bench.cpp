@@ -30,8 +30,7 @@ void RunRead(benchmark::State& state, Read read) {
 
   ds::bench::AllocationScope allocations;
   for (auto _ : state) benchmark::DoNotOptimize(read(tuning));
-  state.counters["allocs_per_read"] =
-      benchmark::Counter(static_cast<double>(allocations.Count()) / static_cast<double>(state.iterations()));
+  state.counters["allocs_per_read"] = ds::bench::AllocationsPerIteration(allocations.Count());
 }
 
 void BM_TuningReadFloat(benchmark::State& state) {

@@ -36,8 +36,7 @@ void BM_DrillingPulsesPerFrame(benchmark::State& state) {
     session->sliderValue = (frame / 90) % 2 == 0 ? 1.0f : 0.0f;
     rt.Frame(1.0 / 60.0);
   }
-  state.counters["allocs_per_frame"] =
-      benchmark::Counter(static_cast<double>(allocations.Count()), benchmark::Counter::kAvgIterations);
+  state.counters["allocs_per_frame"] = ds::bench::AllocationsPerIteration(allocations.Count());
   state.counters["pulses"] = static_cast<double>(haptics.TotalCount());
 }
 BENCHMARK(BM_DrillingPulsesPerFrame);

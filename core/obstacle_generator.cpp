@@ -85,31 +85,29 @@ LayerItemManager* ObstacleGenerator::GetObstacleWithProbability(const LayerInfo&
   return chosen;
 }
 
-void ObstacleGenerator::CheckDeleteObstacle(float x, float currentY) {
-  for (size_t i = CurrentObstacles.size(); i-- > 0;) {
-    LayerItemManager* obstacle = CurrentObstacles[i].Get();
-    if (!obstacle || obstacle->gameObject().IsDestroyed()) {
-      CurrentObstacles.erase(CurrentObstacles.begin() + static_cast<ptrdiff_t>(i));
-      continue;
-    }
-    const ds::Vec3 p = obstacle->transform().position();
-    if (ground_rules::ClearedInDrillColumn(p.x, p.y, x, currentY)) {
-      ds::Runtime::Current().Destroy(&obstacle->gameObject());
-      CurrentObstacles.erase(CurrentObstacles.begin() + static_cast<ptrdiff_t>(i));
-    }
+namespace {
+
+// Destroys and forgets the tracked obstacles `cleared` picks by their position, and forgets
+// the ones already gone.
+template <typename Cleared>
+void DestroyObstaclesWhere(std::vector<ds::Ref<LayerItemManager>>& obstacles, Cleared cleared) {
+  for (size_t i = obstacles.size(); i-- > 0;) {
+    LayerItemManager* obstacle = obstacles[i].Get();
+    const bool gone = !obstacle || obstacle->gameObject().IsDestroyed();
+    if (!gone && !cleared(obstacle->transform().position())) continue;
+    if (!gone) ds::Runtime::Current().Destroy(&obstacle->gameObject());
+    obstacles.erase(obstacles.begin() + static_cast<ptrdiff_t>(i));
   }
 }
 
+}  // namespace
+
+void ObstacleGenerator::CheckDeleteObstacle(float x, float currentY) {
+  DestroyObstaclesWhere(CurrentObstacles, [&](ds::Vec3 p) {
+    return ground_rules::ClearedInDrillColumn(p.x, p.y, x, currentY);
+  });
+}
+
 void ObstacleGenerator::DeleteObstacles(float x, float maxDistance) {
-  for (size_t i = CurrentObstacles.size(); i-- > 0;) {
-    LayerItemManager* obstacle = CurrentObstacles[i].Get();
-    if (!obstacle || obstacle->gameObject().IsDestroyed()) {
-      CurrentObstacles.erase(CurrentObstacles.begin() + static_cast<ptrdiff_t>(i));
-      continue;
-    }
-    if (ground_rules::ClearedBehind(obstacle->transform().position().x, x, maxDistance)) {
-      ds::Runtime::Current().Destroy(&obstacle->gameObject());
-      CurrentObstacles.erase(CurrentObstacles.begin() + static_cast<ptrdiff_t>(i));
-    }
-  }
+  DestroyObstaclesWhere(CurrentObstacles, [&](ds::Vec3 p) { return ground_rules::ClearedBehind(p.x, x, maxDistance); });
 }

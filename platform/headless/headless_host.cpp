@@ -53,6 +53,16 @@ HeadlessHost::HeadlessHost(const HeadlessOptions& options) : clock_(options.cloc
 
 HeadlessHost::~HeadlessHost() { runtime_.RemoveSystem(&ads_); }
 
+ScriptEnvironment HeadlessHost::ScriptEnvironmentFor() {
+  ScriptEnvironment env;
+  env.host = this;
+  env.clock = &clock_;
+  env.ads = &ads_;
+  env.haptics = &haptics_;
+  env.audio = &audio_;
+  return env;
+}
+
 void HeadlessHost::RunFrames(int frames) {
   for (int i = 0; i < frames && !QuitRequested(); ++i) runtime_.Frame(kFrameSeconds);
 }

@@ -14,6 +14,7 @@
 #include "platform/audio/audio_backend.h"
 #include "platform/clock.h"
 #include "platform/haptics.h"
+#include "platform/headless/script_runner.h"
 #include "platform/host.h"
 #include "platform/runtime.h"
 #include "platform/service.h"
@@ -45,6 +46,8 @@ class HeadlessHost final : public Host {
   ScriptedAdService& ads() { return ads_; }
   RecordingHaptics& haptics() { return haptics_; }
   RecordingAudioBackend& audio() { return audio_; }
+  // What a script drives on this host; the caller adds the game-side lookups.
+  ScriptEnvironment ScriptEnvironmentFor();
 
   void RunFrames(int frames) override;
   void StepFixed(int steps) override;

@@ -1,26 +1,17 @@
 // End to end through the headless binary: level 1 in the drilling scene with the lever
 // held fully down, read back step by step and checked against the formulas.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include "core/drill_rules.h"
+#include "tests/headless/game_binary_run.h"
 
 namespace {
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using DrillingEndToEnd = game_binary_test::GameBinaryRun;
 
 // The number after "name": in a JSON line (the scripts print flat field objects).
 double NumberField(const std::string& line, const std::string& name) {
@@ -43,22 +34,16 @@ bool BoolField(const std::string& line, const std::string& name) {
   return line.find("\"" + name + "\":true") != std::string::npos;
 }
 
-TEST(DrillingEndToEnd, LevelOneWithFullInputMatchesTheFormulas) {
-  const auto dir = std::filesystem::temp_directory_path() / ("deepshaft-drill-e2e-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+TEST_F(DrillingEndToEnd, LevelOneWithFullInputMatchesTheFormulas) {
   std::ostringstream script;
   // The lever: press inside the drag area at the bottom right, then pull below its bottom
   // edge (full input while held).
   script << "step 5\npress 438 150\nstep 1\nmove 438 10\n";
   for (int i = 0; i < 420; ++i) script << "step 1\nprint @GameController\n";
-  std::ofstream(dir / "run.script") << script.str();
-  const std::string command = std::string("'") + DEEPSHAFT_GAME_BINARY + "' --headless --scene GamePlay --script '" +
-                              (dir / "run.script").string() + "' >'" + (dir / "out").string() + "' 2>'" +
-                              (dir / "err").string() + "'";
-  const int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadFile(dir / "err");
+  const game_binary_test::GameRun run = Run(script.str(), "--scene GamePlay");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
 
-  std::istringstream lines(ReadFile(dir / "out"));
+  std::istringstream lines(run.out);
   std::string line, previous;
   int drilled = 0, inRock = 0;
   float heat = 0;
@@ -94,7 +79,6 @@ TEST(DrillingEndToEnd, LevelOneWithFullInputMatchesTheFormulas) {
   EXPECT_GT(drilled, 100);
   EXPECT_TRUE(ended) << "the run should end by overheat or an empty tank within 420 steps";
   EXPECT_GT(inRock, 0) << "with the default seed the column holds a rock near the top";
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/economy/headless_game_run.h"
+#include "tests/headless/game_binary_run.h"
 
 namespace {
 
-using DrillingCoins = economy_test::HeadlessGameRun;
+using DrillingCoins = game_binary_test::GameBinaryRun;
 
 TEST_F(DrillingCoins, PassedLayersPayTheRunThroughFlyingCoins) {
-  const std::string out = Run(R"(store delete-all
+  const std::string out = RunOk(R"(store delete-all
 load GamePlay
 wait 4
 print @GameController

@@ -2,52 +2,19 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
-#include <cstdio>
-#include <filesystem>
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "tests/headless/game_binary_run.h"
+
 namespace {
 
-struct GameRun {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-class GameBinaryTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("deepshaft-e2e-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir); }
-
-  GameRun Run(const std::string& script, const std::string& extra_args = "") {
-    std::ofstream(dir / "run.script") << script;
-    std::string command = std::string("'") + DEEPSHAFT_GAME_BINARY + "' --headless --script '" +
-                          (dir / "run.script").string() + "' " + extra_args + " >'" + (dir / "out").string() +
-                          "' 2>'" + (dir / "err").string() + "'";
-    int status = std::system(command.c_str());
-    GameRun run;
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = ReadFile(dir / "out");
-    run.err = ReadFile(dir / "err");
-    return run;
-  }
-
-  std::filesystem::path dir;
-};
+using game_binary_test::GameRun;
+using game_binary_test::ReadFile;
+using GameBinaryTest = game_binary_test::GameBinaryRun;
 
 TEST_F(GameBinaryTest, LoadingSceneOpensTheRefineryAreaOneSecondLater) {
   GameRun run = Run("load Loading\nprint scene\nwait 0.9\nprint scene\nwait 0.2\nprint scene\n");

@@ -55,12 +55,7 @@ class ScriptRunnerTest : public ::testing::Test {
   int Run(std::string_view text) {
     out.str("");
     err.str("");
-    ScriptEnvironment env;
-    env.host = &host;
-    env.clock = &host.clock();
-    env.ads = &host.ads();
-    env.haptics = &host.haptics();
-    env.audio = &host.audio();
+    ScriptEnvironment env = host.ScriptEnvironmentFor();
     env.readTuning = &ReadTuningForScript;
     return ScriptRunner(env, out, err).RunText(text, "test.script");
   }

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/economy/headless_game_run.h"
+#include "tests/headless/game_binary_run.h"
 
 namespace {
 
-using DrillingHaptics = economy_test::HeadlessGameRun;
+using DrillingHaptics = game_binary_test::GameBinaryRun;
 
 // Waits out the opening camera move, then holds the slider well down for one second.
 constexpr const char* kHoldThenRelease = R"(load GamePlay
@@ -28,11 +28,11 @@ print haptics
 )";
 
 std::vector<double> Totals(const std::string& out) {
-  return economy_test::HeadlessGameRun::Numbers(out, R"re("haptics":\{"total":(\d+))re");
+  return game_binary_test::GameBinaryRun::Numbers(out, R"re("haptics":\{"total":(\d+))re");
 }
 
 TEST_F(DrillingHaptics, HoldingTheSliderPulsesAndReleasingStops) {
-  const std::vector<double> totals = Totals(Run(std::string("store delete-all\n") + kHoldThenRelease));
+  const std::vector<double> totals = Totals(RunOk(std::string("store delete-all\n") + kHoldThenRelease));
   ASSERT_EQ(totals.size(), 4u);
   // Light pulses every 0.1 s, harsh ones every 0.05 s: a second of drilling gives 10 to 20.
   const double held = totals[1] - totals[0];
@@ -45,7 +45,7 @@ TEST_F(DrillingHaptics, HoldingTheSliderPulsesAndReleasingStops) {
 
 TEST_F(DrillingHaptics, TheStoredSwitchOffKeepsTheDrillSilent) {
   const std::vector<double> totals =
-      Totals(Run(std::string("store delete-all\nstore set Vibrations int 0\n") + kHoldThenRelease));
+      Totals(RunOk(std::string("store delete-all\nstore set Vibrations int 0\n") + kHoldThenRelease));
   ASSERT_EQ(totals.size(), 4u);
   EXPECT_EQ(totals[3], 0);
 }
